@@ -1,0 +1,1 @@
+"""The pictures of the game, drawn by code. See README.md."""

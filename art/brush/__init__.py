@@ -1,0 +1,1 @@
+"""Shared brushes. Units are design points; light comes from the upper left."""

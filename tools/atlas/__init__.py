@@ -1,0 +1,1 @@
+"""Turns the drawings of art/ into texture pages."""
