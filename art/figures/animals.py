@@ -6,7 +6,7 @@ from art.brush.palette import BONE, GOLD, HAIR, INK, RED, TEAL, WOOD
 from art.brush.shapes import capsule, oval, pts, puff, smooth
 from art.figures.look import AUBURN_HAIR, shaded
 from art.figures.scale import in_points, ink_at
-from art.figures.water import wading
+from art.figures.water import FOAM, wading
 
 WOOL = ('#FFFFFF', '#F8F0DE', '#CDBBAE')
 SOOT = ('#7A6468', '#54424A', '#3C2E38')
@@ -166,7 +166,7 @@ def hippo(ink, swimming=True):
 def flamingo(ink):
     neck = 'M8,-26Q17,-30 10,-39Q4,-50 12,-52'
     wing = line('M-9,-24Q-1,-20 5,-27M-5,-28l5,-1', PINK[2], 1.2)
-    return (line('M-9,0q9,4 18,0', '#EAFBF2', 1.8) + line('M0,0V-20M2,-20l7,7l-10,2', '#A83C54', 1.8)
+    return (line('M-9,0q9,4 18,0', FOAM, 1.8) + line('M0,0V-20M2,-20l7,7l-10,2', '#A83C54', 1.8)
             + line(neck, INK, 3.8 + 2 * ink) + line(oval(13, -51, 3.6), INK, 2 * ink)
             + cel('M-17,-20Q-7,-37 7,-31Q15,-21 0,-18Q-8,-17-17,-20Z', PINK, 2.4, 1.8, ink, wing)
             + line(neck, PINK[1], 3.8) + fill(oval(13, -51, 3.6), PINK[1])

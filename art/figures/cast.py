@@ -5,7 +5,7 @@ from art.figures.look import (AUBURN_HAIR, BLACK_HAIR, BURLY, DARK_SKIN, LAPIS, 
 
 # Africa: pelts, wraps, beads and feathers.
 HUNTER = Look('topknot', 'full', 'band', 'pelt', RED, TEAL, build=BURLY)
-GATHERER = Look('bunches', '', 'flower', 'wrap', GOLD, RED, build=SLIM, marks=('earring', 'lashes'))
+GATHERER = Look('bunches', '', 'flower', 'wrap', LINEN, RED, build=SLIM, marks=('earring', 'lashes'))
 FARMER = Look('bun', '', 'band', 'pelt', TEAL, RED, marks=('earring', 'lashes'))
 FISHER = Look('curls', '', 'band', 'loincloth', AMBER, RED, DARK_SKIN, BLACK_HAIR, SLIM)
 KNAPPER = Look('bald', 'full', '', 'pelt', TEAL, RED, hair_colour=AUBURN_HAIR, build=STOUT)

@@ -9,6 +9,7 @@ from art.figures import dress
 from art.figures.face import head
 from art.figures.look import shaded
 from art.figures.scale import in_points, ink_at
+from art.figures.tools import SHIELDS
 
 
 class Pose(NamedTuple):
@@ -123,10 +124,15 @@ def hands_and_tools(pose, bones, near_arm, skin, ink):
     """All that lies before the body: the tools, the near arm and the fists."""
     layers = ''
     if pose.far_tool:
-        layers += put(pose.far_tool(ink), *pose.far, 1, pose.far_aim) + fist(pose.far, pose.far_aim, skin, ink)
+        layers += put(pose.far_tool(ink), *pose.far, 1, pose.far_aim)
+        if pose.far_tool not in SHIELDS:
+            layers += fist(pose.far, pose.far_aim, skin, ink)
     if not pose.near_tool:
         return layers + near_arm
-    layers += put(pose.near_tool(ink), *pose.near, 1, pose.near_aim)
+    near_tool = put(pose.near_tool(ink), *pose.near, 1, pose.near_aim)
+    if pose.near_tool in SHIELDS:
+        return layers + near_arm + near_tool
+    layers += near_tool
     if pose.second_grip:
         layers += fist(bones.far_arm[2], pose.near_aim, skin, ink)
     return layers + near_arm + fist(pose.near, pose.near_aim, skin, ink)

@@ -1,9 +1,10 @@
 """Things to hold, in rig units: the grip is the origin and the working end points up. Each takes the ink width."""
-from art.brush.paint import cel, cord, fill, inked, line, put
+from art.brush.paint import cel, clip, cord, fill, inked, line, put
 from art.brush.palette import (AMBER, BONE, CLAY, DARKWOOD, FLINT, GOLD, HIDE, INK, LEAF, RED, STRAW, TEAL, WOOD)
 from art.brush.shapes import capsule, oval, soft
 from art.figures.look import BRONZE, LAPIS
 
+PALE_FLINT = ('#FFFFFF', '#D4DEE4', '#8C9CAB')
 SCALES = ('#D8F6F2', '#84CCDC', '#4A8CB4')
 
 
@@ -107,7 +108,7 @@ def handaxe(ink):
 
 
 def sickle(ink):
-    blade = cel('M-2,-6C-12,-16-4,-33 14,-27C2,-27-3,-17 3,-7Z', BRONZE, 1.2, 1, ink * .8)
+    blade = cel('M-2,-6C-12,-16-4,-33 14,-27C2,-27-3,-17 3,-7Z', PALE_FLINT, 1.2, 1, ink * .8)
     return blade + _shaft(6, -7, ink)
 
 
@@ -148,8 +149,33 @@ def shield(ink):
     return cel('M2,-23C19,-13 19,13 2,23C-15,13-15,-13 2,-23Z', RED, 2.6, 1.4, ink, motif)
 
 
+def round_shield(ink):
+    studs = line(oval(0, 0, 10.5), GOLD[0], 2.2, 1, '.1 5.4')
+    return cel(oval(0, 0, 14), LAPIS, 2.4, 1.4, ink, studs) + cel(oval(0, 0, 6.8), GOLD, 1.4, 1, ink * .5)
+
+
+SHIELDS = (shield, round_shield)  # They hide the hand that holds them.
+
+
+def tongs(ink):
+    return cord('M-2,7L2,-16L0,-26M2,7L-2,-16L-3,-26', DARKWOOD[1], 1.8, ink * .6)
+
+
 def bow(ink):
     return line('M-9,-28V28', BONE[0], 1) + cord('M-9,-28Q9,0-9,28', WOOD[0], 3, ink * .8)
+
+
+def dip_net(ink):
+    """With its catch; the bag hangs to the right of the handle."""
+    bag = 'M0,-30C24,-28 26,-54 0,-56Z'
+    mesh = ''.join(f'M-2,{y}l24,-20M-2,{y - 24}l24,20' for y in range(-42, -6, 7))
+    return (fill(bag, BONE[2], .55) + put(fish(ink / .8), 6, -45, .8, 60) + clip(bag, line(mesh, BONE[0], 1.1))
+            + line(bag, INK, ink * .7) + _shaft(12, -30, ink) + cord(oval(0, -43, 3, 14), WOOD[0], 2, ink * .6))
+
+
+def fodder(ink):
+    blades = 'M0,5L-7,-17Q-1,-12 0,-8L1,-22Q5,-14 3,-8L10,-16Q9,-6 3,5Z'
+    return cel(blades, LEAF, 1.2, 1, ink * .7)
 
 
 def drum(ink):
