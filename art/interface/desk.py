@@ -19,10 +19,11 @@ def note(left, right):
     return pelt(left, TOP + 1, right - left, 115, jitter=.6)
 
 
-def counter(emblem, x, y, width):
-    """An emblem and a dark plate for a readout whose text box is `width` x 18 at (x, y)."""
-    return (strap(x - 22, y - 10, width + 36, 35) + plate(x - 12, y - 4, width + 20, 23)
-            + medallion(emblem, x - 27, y + 7.5, 21))
+def counter(emblem, x, y, width, extra=0):
+    """An emblem and a dark plate for a text box `width` x 18 at (x, y); `extra` widens the plate."""
+    left, span = x - extra / 2, width + extra
+    return (strap(left - 22, y - 10, span + 36, 35) + plate(left - 12, y - 4, span + 20, 23)
+            + medallion(emblem, left - 27, y + 7.5, 21))
 
 
 def button_rest():

@@ -1,29 +1,20 @@
 """The signs of the tribe's resources, each centred on the origin in a 36-point box."""
 from art.brush.paint import cel, cord, fill, inked, line, put
-from art.brush.palette import AMBER, BONE, CLAY, FLINT, GOLD, HAIR, INK, RED, SKIN, STRAW, TEAL, WOOD
-from art.brush.shapes import capsule, oval, puff, soft
+from art.brush.palette import AMBER, BONE, CLAY, FLINT, GOLD, INK, RED, STRAW, TEAL, WOOD
+from art.brush.shapes import capsule, oval, soft
+from art.figures import cast
+from art.figures.face import portrait
 from art.interface.ornaments import feather
 
 OUTLINE = 1.15
-SIDES = (-1, 1)
 
 
-def villager(band=RED):
-    """A face from the front, simple enough for the smallest panel."""
-    cheeks = fill(oval(-7, 6.5, 2.6, 1.7) + oval(7, 6.5, 2.6, 1.7), '#DD6648', .55)
-    eyes = ''.join(fill(oval(side * 4.8, 1.5, 2.7, 3), BONE[0]) + fill(oval(side * 4.5, 1.6, 1.9, 2.5), '#24120C')
-                   + fill(oval(side * 4.5 - .6, .6, .7), '#FFF') for side in SIDES)
-    return (cel(puff(0, -3, 13, 12, 11, .03), HAIR, 2.4, 1.6, OUTLINE)
-            + cel(oval(-11.5, 4, 2.6, 3.2) + oval(11.5, 4, 2.6, 3.2), SKIN, .8, .5, .9)
-            + cel('M-11,-3Q0,-11 11,-3C12,9 7,15 0,15C-7,15-12,9-11,-3Z', SKIN, 1.5, 0, 1, cheeks) + eyes
-            + cord('M-12,-3.5Q0,-10 12,-3.5', band[1], 2.8, .8)
-            + line('M-9,-5Q0,-8.7 10,-4.6', BONE[0], 1.3, 1, '.1 3.5')
-            + line('M-1.6,6Q0,7.2 1.6,6', '#6E3A24', .9) + inked('M-3.8,9Q0,10 3.8,9Q0,14.5-3.8,9Z', BONE[0], .45))
+def villager():
+    return put(portrait(cast.FISHER, scale=2), 0, 2)
 
 
 def people():
-    topknot = cel(puff(2, -17, 6, 5, 7, .04), HAIR, 1.5, 1.2, OUTLINE)
-    return put(topknot + villager(RED), 7.5, -1, .7, 8) + put(villager(TEAL), -5.5, 4, .8, -6)
+    return put(portrait(cast.FARMER, scale=1.3), 7.5, 0) + put(portrait(cast.FISHER, scale=1.4), -5.5, 4.5)
 
 
 def food():

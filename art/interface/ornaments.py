@@ -2,16 +2,16 @@
 from math import sin, pi
 
 from art.brush.paint import cel, cord, fill, inked, line, put
-from art.brush.palette import AMBER, BONE, CLAY, GOLD, INK, RED, STRAW, TEAL
+from art.brush.palette import AMBER, BONE, CLAY, GOLD, RED, STRAW, TEAL
 from art.brush.shapes import oval, polyline, ring, soft
+from art.figures import tools
 
 OCHRE = '#A8391F'
 
 
 def feather(material=RED, ink=.8):
     """Stands on the origin, 15 points tall."""
-    tip = fill('M-5,-7L0,-5L5,-7V-16H-5Z', material[1])
-    return cel('M0,0C-4,-4-4,-10 0,-15C4,-10 4,-4 0,0Z', BONE, 1, 0, ink, tip) + line('M0,1V-10', INK, ink * .6)
+    return tools.feather(material, ink)
 
 
 def tusk(ink=.8):
@@ -91,3 +91,13 @@ def painted_hunt(colour=OCHRE):
     """Two hunters after two antelopes, 120 points wide around the origin."""
     return (put(painted_hunter(colour), -48, 2, .9) + put(painted_hunter(colour), -22, 0)
             + put(painted_antelope(colour), 14, 2) + put(painted_antelope(colour), 45, -1, .8, -10))
+
+
+def painted_hauler(colour=OCHRE):
+    """Leans to the right into a rope at y -3."""
+    return (fill(oval(6, -8.5, 2.1), colour) + line('M4,-6L-1,1', colour, 2.6)
+            + line('M-1,1l4,3l-1,5M-1,1l-4,4l-4,4M4,-6l-2,4l5,-1', colour, 1.4))
+
+
+def painted_hut(colour=OCHRE):
+    return fill('M-12,-1L0,-13L12,-1ZM-9,.5H9V9H3V4Q0,0-3,4V9H-9Z', colour) + line('M-2,-16l4,5M2,-16l-4,5', colour, 1)

@@ -1,0 +1,48 @@
+"""The background of the evolution screen: a trail of footprints from night into morning."""
+from art.brush.paint import cel, fill, gradient, put
+from art.brush.palette import BONE
+from art.brush.shapes import oval, rect, smooth, soft
+from art.catalog import picture
+from art.figures import tools
+from art.interface import backdrops, desk, emblems
+from art.interface.materials import medallion
+
+CARD_CENTRES = 93, 249, 399, 555, 712
+TRAIL_Y = 388
+
+
+def footprint():
+    """Heads right."""
+    toes = ''.join(oval(x, y, size) for x, y, size in ((8.6, -2.4, 1.5), (8.8, .4, 1.1), (8, 2.5, 1), (6.6, 4.2, .8)))
+    return fill(smooth('-7,0 -5,-2.2 0,-1 4,-3 6.4,-1 5,3 0,3 -5,2.4') + toes, '#8E5A3C', .75)
+
+
+def land():
+    heavens = gradient(rect(-2, 50, 804, 330), ((0, '#34386C'), (.3, '#9C5C88'), (.6, '#F4A868'), (1, '#9AD8D8')), (1, 0))
+    trees = ''.join(put(backdrops.acacia_silhouette('#62823A'), x, 338, 1.2) for x in (8, 324, 634, 796))
+    return (heavens + put(backdrops.stars(190, 80), 0, 58, .34) + backdrops.sun_disc(520, 96, 17)
+            + backdrops.cloud(380, 86, 40, '#FFD8B8') + backdrops.cloud(660, 84, 44, '#FFF')
+            + backdrops.birds(590, 76, '#6E4A58') + backdrops.mountains(270, 110, '#94709C')
+            + backdrops.hills(316, 36, '#8CA060') + trees + backdrops.hills(350, 14, '#A9BE58')
+            + backdrops.tufts(350, 420, '#7F9C44', 110))
+
+
+def trail():
+    """Each stage's great find lies on the way, under its card."""
+    path = backdrops.hills(TRAIL_Y - 12, 6, '#E2BE82', 70) + backdrops.hills(TRAIL_Y + 20, 6, '#8FAC4C', 60)
+    steps = ''.join(put(footprint(), x, TRAIL_Y + (-5, 6)[index % 2], .7 + x / 1900)
+                    for index, x in enumerate(range(10, 800, 21)))
+    finds = (put(tools.fruit(.5), scale=2.3), put(tools.handaxe(1), 0, 5, 1.25), put(tools.flame(1.5), 0, 14),
+             put(emblems.spear(), 4, -4.5, .95, 42), emblems.culture())
+    return path + steps + ''.join(medallion(find, x, TRAIL_Y, 21) for x, find in zip(CARD_CENTRES, finds))
+
+
+def arrows():
+    arrow = cel(soft('-7,-9 8,0 -7,9 -3,0', 1.5), BONE, 1.5, .8, 1.1)
+    return ''.join(put(arrow, (left + right) / 2, 233) for left, right in zip(CARD_CENTRES, CARD_CENTRES[1:]))
+
+
+@picture('evolBackgroundPic', 'village', (802, 484))
+def evolution_screen():
+    return put(land() + trail() + arrows() + desk.desk() + desk.note(8, 296) + desk.note(300, 794)
+               + desk.counter(emblems.production(), 399, 485, 70), 1, -56)
