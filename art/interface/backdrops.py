@@ -29,8 +29,9 @@ def hills(y, height, colour, step=110):
 def mountains(y, height, colour, step=55):
     """A range whose peaks are lit from the left."""
     points = _skyline(y, height, step)
-    lit = ''.join(soft([foot, peak, (peak[0] - 5, peak[1] + height * .3), (peak[0] + 4, peak[1] + height * .45),
-                        (peak[0] - 14, y + 8)], 3) for foot, peak in zip(points[::2], points[1::2]))
+    lit = ''.join(soft([foot, peak, (peak[0] - 5, peak[1] + height * .25), (peak[0] + 4, peak[1] + height * .4),
+                        (foot[0] + 12, y), (foot[0] - step, y + height)], 3)
+                  for foot, peak in zip(points[::2], points[1::2]))
     return (fill(soft(points + [(RIGHT + step, BOTTOM), (LEFT - step, BOTTOM)], 4), colour)
             + fill(lit, mix(colour, '#FFE9C0', .2)))
 

@@ -28,4 +28,5 @@ def counter(emblem, x, y, width, extra=0):
 
 def button_rest():
     """Dresses the screen's action button, which lies at (696, 464)."""
-    return put(ornaments.plumes(), 737, 458, .95) + plank(689, 458, 96, 61, WOOD, 8) + plate(694, 462, 86, 53)
+    return (put(ornaments.plumes(), 737, 453, .95) + plank(689, 458, 96, 61, WOOD, 8) + plate(694, 462, 86, 53)
+            + put(ornaments.sun(), 737, 450, .62))

@@ -5,7 +5,7 @@ from art.brush.chance import uniform
 from art.brush.paint import cel, clip, cord, drop, fill, inked, line, put
 from art.brush.palette import BONE, HIDE, INK, LEATHER, PAPER, PLATE, STRAW, WOOD
 from art.brush.shapes import blob, box, capsule, oval, smooth, wobble
-from art.brush.textures import grain
+from art.brush.textures import grain, speckle
 
 OUTLINE = 1.25
 
@@ -68,7 +68,9 @@ def pelt(x, y, width, height, material=PAPER, jitter=.8, inner=''):
     """The stitched skin on which dark texts stand."""
     outline = hide_outline(x, y, width, height, jitter)
     seam = stitches(box(x + 5, y + 4.5, width - 10, height - 9, 3, .3), material[2])
-    return drop(outline, 2) + cel(outline, material, 2, 1.4, 1.1, inner + seam)
+    browned_edge = ''.join(line(outline, material[2], min(width, height, 110) * share, .09) for share in (.1, .2, .32))
+    pores = speckle(x, y, width, height, material[2], int(width * height / 700), .35)
+    return drop(outline, 2) + cel(outline, material, 2, 1.4, 1.1, browned_edge + pores + inner + seam)
 
 
 def strap(x, y, width, height):

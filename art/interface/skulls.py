@@ -19,16 +19,15 @@ def mirrored(drawing):
     return drawing + put(drawing, flip=True)
 
 
-def teeth(y, material, curve=.006):
-    return ''.join(cel(soft([(x - 3.2, y - curve * x * x + edge) for edge in (0, 8)]
-                            + [(x + 3.2, y - curve * x * x + edge) for edge in (8, 0)], 2.4), material, 1.2, 0, .8)
-                   for x in (-16.5, 16.5, -10, 10, -3.4, 3.4))
+def teeth(y, material):
+    tooth = cel(soft('-3.2,0 3.2,0 3.2,8 -3.2,8', 2.4), material, 1.2, 0, .8)
+    return ''.join(put(tooth, x, y - .006 * x * x) for x in (-16.5, 16.5, -10, 10, -3.4, 3.4))
 
 
 def skull(socket, material=BONE, paint='', gape=0):
     """`socket` is the outline of the eye on the right; it sets the mood."""
-    wear = speckle(-34, -36, 68, 50, material[2], 16, .6) + mirrored(line('M33,-14Q29,-6 33,4M24,22q0,-5 6,-6',
-                                                                          material[2], 1.3))
+    wear = (speckle(-34, -36, 68, 50, material[2], 16, .6)
+            + mirrored(line('M33,-14Q29,-6 33,4M24,22q0,-5 6,-6', material[2], 1.3)))
     mouth = fill(soft([(-20, 18), (20, 18), (19, 34 + gape), (-19, 34 + gape)], 5), SOCKET)
     eye = put(line(socket, material[2], 4), 0, -.8) + inked(socket, SOCKET, .6)
     return (put(cel(JAW, material, 3.5, 0, OUTLINE), 0, gape) + mouth + teeth(32 + gape, material)
@@ -47,9 +46,9 @@ def leaf():
 
 def settler():
     """Small, round-eyed and overgrown with flowers."""
-    sprout = cord('M2,-40Q-2,-48 2,-54', LEAF[1], 2.2, 1.1) + put(leaf(), 2, -53, .8, 55) + put(leaf(), 1, -51, .65, -62)
-    bed = mirrored(''.join(put(leaf(), x, 46, size, angle) for x, size, angle in ((24, 1.7, 38), (24, 1.7, 72),
-                                                                                  (18, 1.3, 98))))
+    sprout = (cord('M2,-40Q-2,-48 2,-54', LEAF[1], 2.2, 1.1) + put(leaf(), 2, -53, .8, 55)
+              + put(leaf(), 1, -51, .65, -62))
+    bed = mirrored(put(leaf(), 24, 46, 1.7, 38) + put(leaf(), 24, 46, 1.7, 72) + put(leaf(), 18, 46, 1.3, 98))
     gleam = ''.join(fill(oval(x - 3, -4, 3.2), '#FFF') + fill(oval(x + 3.5, 3, 1.5), '#FFF') for x in (-16, 16))
     blush = mirrored(fill(oval(27, 15, 5.5, 3.4), '#F29A88', .7))
     head = sprout + skull(oval(16, 0, 10.5, 11.5), paint=blush) + gleam + put(flower(RED), -28, -29, 1.1)
@@ -65,7 +64,8 @@ def chieftain():
     paint = mirrored(line('M22,13l12,-2M23,18l11,-1.5', RED[1], 2.6))
     band = (cel('M-39,-15Q0,-27 39,-15L36,-28Q0,-41-36,-28Z', RED, 2, 1.2, 1.2,
                 line(zigzag(-36, -29, 72, 6, 6), BONE[1], 1.6)) + put(ornaments.sun(), 0, -28, .62))
-    tassel = cord('M38,-18q6,8 5,20', STRAW[1], 1.4) + inked(oval(43, -4, 2.8), TEAL[1]) + put(ornaments.fang(), 43, 1, 1.7)
+    tassel = (cord('M38,-18q6,8 5,20', STRAW[1], 1.4) + inked(oval(43, -4, 2.8), TEAL[1])
+              + put(ornaments.fang(), 43, 1, 1.7))
     glint = fill(oval(15, 1, 2.8), GOLD[1]) + fill(oval(14.3, .2, 1), '#FFF')
     return put(spears + bonnet + skull('M5,-5L26,-10Q30,8 17,9Q6,9 5,-5Z', paint=paint) + band
                + mirrored(tassel + glint), 0, 12, .92)

@@ -22,7 +22,7 @@ def row_of(painting, count, scale, pitch):
 def night():
     moon = glow(84, 40, 70, opacity=.35) + fill('M84,20A21,21 0 1 0 103,50A17,17 0 0 1 84,20Z', '#FFF4C8')
     return (backdrops.sky(-1, 560, ('#1E2048', '#3C3468', '#7C4C78')) + backdrops.stars(480, 260) + moon
-            + backdrops.mountains(545, 110, '#3C2C54') + backdrops.hills(566, 12, '#33243E')
+            + backdrops.mountains(530, 110, '#3C2C54') + backdrops.hills(548, 12, '#33243E')
             + fill(oval(420, 596, 330, 24), '#6A4440') + backdrops.tufts(572, 602, '#241A30', 50))
 
 

@@ -1,7 +1,7 @@
 """The background of the evolution screen: a trail of footprints from night into morning."""
-from art.brush.paint import cel, fill, gradient, put
-from art.brush.palette import BONE
-from art.brush.shapes import oval, rect, smooth, soft
+from art.brush.paint import cel, drop, fill, gradient, line, put
+from art.brush.palette import BONE, PAPER, STRAW
+from art.brush.shapes import oval, rect, smooth, soft, wobble, zigzag
 from art.catalog import picture
 from art.figures import tools
 from art.interface import backdrops, desk, emblems
@@ -9,6 +9,7 @@ from art.interface.materials import medallion
 
 CARD_CENTRES = 93, 249, 399, 555, 712
 TRAIL_Y = 388
+NIGHT_TO_DAY = (0, '#34386C'), (.3, '#9C5C88'), (.6, '#F4A868'), (1, '#9AD8D8')
 
 
 def footprint():
@@ -18,7 +19,7 @@ def footprint():
 
 
 def land():
-    heavens = gradient(rect(-2, 50, 804, 330), ((0, '#34386C'), (.3, '#9C5C88'), (.6, '#F4A868'), (1, '#9AD8D8')), (1, 0))
+    heavens = gradient(rect(-2, 50, 804, 330), NIGHT_TO_DAY, towards=(1, 0))
     trees = ''.join(put(backdrops.acacia_silhouette('#62823A'), x, 338, 1.2) for x in (8, 324, 634, 796))
     return (heavens + put(backdrops.stars(190, 80), 0, 58, .34) + backdrops.sun_disc(520, 96, 17)
             + backdrops.cloud(380, 86, 40, '#FFD8B8') + backdrops.cloud(660, 84, 44, '#FFF')
@@ -32,7 +33,7 @@ def trail():
     path = backdrops.hills(TRAIL_Y - 12, 6, '#E2BE82', 70) + backdrops.hills(TRAIL_Y + 20, 6, '#8FAC4C', 60)
     steps = ''.join(put(footprint(), x, TRAIL_Y + (-5, 6)[index % 2], .7 + x / 1900)
                     for index, x in enumerate(range(10, 800, 21)))
-    finds = (put(tools.fruit(.5), scale=2.3), put(tools.handaxe(1), 0, 5, 1.25), put(tools.flame(1.5), 0, 14),
+    finds = (put(tools.fruit(1), 0, 10, 1.8), put(tools.handaxe(1), 0, 9, 1.25), put(tools.flame(1.5), 0, 14),
              put(emblems.spear(), 4, -4.5, .95, 42), emblems.culture())
     return path + steps + ''.join(medallion(find, x, TRAIL_Y, 21) for x, find in zip(CARD_CENTRES, finds))
 
@@ -42,7 +43,13 @@ def arrows():
     return ''.join(put(arrow, (left + right) / 2, 233) for left, right in zip(CARD_CENTRES, CARD_CENTRES[1:]))
 
 
+def signpost():
+    """Carries the label that leads to the evolve button."""
+    outline = soft(wobble('522,473 664,473 664,467 690,492 664,519 664,514 522,514 534,493', 30, .5))
+    return drop(outline, 1.5) + cel(outline, STRAW, 2, 1.4, 1.1) + line(zigzag(540, 450, 210), PAPER[2], 1.2)
+
+
 @picture('evolBackgroundPic', 'village', (802, 484))
 def evolution_screen():
     return put(land() + trail() + arrows() + desk.desk() + desk.note(8, 296) + desk.note(300, 794)
-               + desk.counter(emblems.production(), 399, 485, 70), 1, -56)
+               + signpost() + desk.counter(emblems.production(), 399, 485, 70), 1, -56)

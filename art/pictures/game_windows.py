@@ -8,7 +8,12 @@ from art.interface.materials import lashing, medallion, pelt, plank, plank_wall
 from art.interface.windows import card, stretched_hide, window
 
 PALE_PAPER = ('#FFF8E0', PAPER[0], PAPER[2])
-STATISTICS = ((emblems.people, emblems.food, emblems.production), (emblems.culture, emblems.strength, ornaments.sun))
+# Each box's emblem and the painting in its corner, row by row.
+STATISTICS = (
+    (emblems.people, ornaments.painted_hand), (emblems.food, ornaments.painted_antelope),
+    (emblems.production, ornaments.painted_hut), (emblems.culture, ornaments.painted_ox),
+    (emblems.strength, ornaments.painted_hunter), (ornaments.sun, ornaments.painted_spiral),
+)
 
 
 def flute():
@@ -45,8 +50,9 @@ def score_window():
 @picture('infoBackgroundPic', 'village', (802, 484), quality=88)
 def statistics_screen():
     screen = plank_wall(-2, 50, 804, 492, DARKWOOD)
-    screen += ''.join(ornaments.necklace(x, 57, 124, 15, 13) for x in range(4, 700, 124))
-    for y, row in zip((92, 314), STATISTICS):
-        for x, emblem in zip((8, 272, 536), row):
-            screen += put(card(256, 220, 38) + medallion(emblem(), 20, 18, 21), x, y)
+    screen += ''.join(ornaments.necklace(x, 57, 124, 15, 13) for x in range(128, 700, 124))
+    for index, (emblem, painting) in enumerate(STATISTICS):
+        row, column = divmod(index, 3)
+        screen += put(card(256, 220, 38, put(painting(), 212, 190, 1.8)) + medallion(emblem(), 20, 18, 21),
+                      8 + 264 * column, 92 + 222 * row)
     return put(screen, 1, -56)

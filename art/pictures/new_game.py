@@ -1,13 +1,13 @@
 """The new-game menu: three difficulties, each a skull before its own land."""
 from art.brush.chance import uniform
-from art.brush.paint import clip, fill, glow, inked, line, put
+from art.brush.paint import clip, fade, fill, glow, inked, line, put
 from art.brush.palette import DARKWOOD, GOLD, HIDE, PAPER, WOOD
 from art.brush.shapes import box, oval, poly, ring, zigzag
 from art.brush.textures import vignette
 from art.catalog import picture
 from art.interface import backdrops, ornaments, skulls
 from art.interface.materials import cross_lashing, peg, pelt, plank, signboard
-from art.interface.windows import title_board
+from art.interface.windows import WATERMARK, title_board
 
 COLUMN_WIDTH = 200
 SCENE_CENTRE = 100, 128
@@ -61,14 +61,16 @@ def dusk():
 def name_board():
     """Paper for the label and, paler, for the name that the player types."""
     return (plank(114, 528, 572, 64, corner=8) + pelt(122, 538, 190, 42, jitter=.5)
-            + pelt(312, 534, 348, 50, ('#FFFFFF', '#FFF6DC', PAPER[2]), .5) + put(ornaments.feather(ink=.4), 664, 582, 3, 14))
+            + pelt(312, 534, 348, 50, ('#FFFFFF', '#FFF6DC', PAPER[2]), .5)
+            + put(ornaments.feather(ink=.4), 664, 582, 3, 14))
 
 
 @picture('gameCustomizationMenu', 'mainmenus', (800, 600), quality=84)
 def new_game_menu():
     columns = ((70, spring_meadow, skulls.settler), (300, golden_savanna, skulls.chieftain),
                (530, burning_mountains, skulls.deity))
+    hunt = put(ornaments.painted_hunt(), 612, 490, 1.4)
     pegs = ''.join(peg(x, y) for x in (80, 720) for y in (388, 506))
     return (dusk() + vignette(0, 0, 800, 600) + pelt(290, 56, 220, 43, jitter=.5) + title_board(172, 16, 456)
             + ''.join(put(column(land, skull), x, 104) for x, land, skull in columns)
-            + pelt(68, 376, 664, 142) + pegs + name_board())
+            + pelt(68, 376, 664, 142, inner=fade(hunt, WATERMARK)) + pegs + name_board())

@@ -21,9 +21,10 @@ def cave_floor():
     dim_rock = tint(ROCK, backdrops.CAVE[1], .45)
     stones = ''.join(cel(blob(x, y, size, size * .62, 7), dim_rock, size / 4, 1.5, .9)
                      for x, y, size in ((776, 578, 34), (738, 590, 17), (150, 590, 13), (172, 594, 7), (560, 592, 9)))
-    return (floor + stones + put(tools.pot(1.2), 690, 580, 1.05) + put(tools.basket(1.2), 656, 582)
-            + put(person(cast.ELDER, poses.SIT, 1.7), 338, 592) + put(person(cast.CHILD, poses.SIT, 1.7), 458, 592, flip=True)
-            + backdrops.campfire(400, 588))
+    return (floor + stones + backdrops.campfire(400, 588)
+            + put(tools.pot(1.2), 690, 580, 1.05) + put(tools.basket(1.2), 656, 582)
+            + put(person(cast.ELDER, poses.SIT, 1.7), 338, 592)
+            + put(person(cast.CHILD, poses.SIT, 1.7), 458, 592, flip=True))
 
 
 @picture('profilesBackground', 'mainmenus', (800, 600), quality=80)
@@ -33,7 +34,7 @@ def painted_cave():
                  + put(ornaments.painted_ox(CHALK), 222, 548, 1.4, flip=True)
                  + ''.join(put(ornaments.painted_hand(CHALK), x, y, 1.6, angle) for x, y, angle in (
                      (19, 190, -12), (21, 410, 8), (781, 250, 14), (780, 470, -8)))
-                 + put(ornaments.painted_spiral(CHALK), 19, 300, 1.6) + put(ornaments.painted_spiral(CHALK), 781, 360, 1.6))
+                 + ''.join(put(ornaments.painted_spiral(CHALK), x, y, 1.6) for x, y in ((19, 300), (781, 360))))
     return (backdrops.cave_wall() + glow(400, 560, 420, 260, .3) + fade(paintings, .5) + cave_floor()
             + backdrops.wall_torch(26, 66) + backdrops.wall_torch(774, 66) + vignette(0, 0, 800, 600)
             + title_board(172, 16, 456))
@@ -41,8 +42,8 @@ def painted_cave():
 
 @picture('profileSlot', 'mainmenus', (720, 104), bleed=8, quality=84)
 def slot_row():
-    paintings = put(ornaments.painted_hunt(), 160, 54, 1.8) + put(ornaments.painted_mammoth(), 560, 54, 2.4)
-    paintings += put(ornaments.painted_mammoth(), 632, 62, 1.5)
+    paintings = (put(ornaments.painted_hunt(), 160, 54, 1.8) + put(ornaments.painted_mammoth(), 572, 54, 2.2)
+                 + put(ornaments.painted_mammoth(), 654, 61, 1.5))
     return (plank(0, 0, 720, 104, corner=8) + lashing(2, -1, 106, 2) + lashing(712, -1, 106, 2)
             + pelt(12, 5, 696, 92, inner=fade(paintings, WATERMARK)))
 
