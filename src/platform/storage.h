@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+/// Named texts that outlive the run.
+class Storage {
+public:
+    /// A hundred times the size of a saved game: anything larger is not ours.
+    static constexpr std::size_t largestRecord = 1 << 20;
+
+    struct Reading {
+        bool exists = false;
+        std::string text;
+        /// Why a record that exists could not be read; empty if it could.
+        std::string problem;
+    };
+
+    virtual ~Storage() = default;
+
+    virtual Reading read(const std::string& name) = 0;
+    /// All or nothing: after a failure or an interruption the old text is still there.
+    [[nodiscard]] virtual bool write(const std::string& name, const std::string& text) = 0;
+    [[nodiscard]] virtual bool remove(const std::string& name) = 0;
+    /// Keeps the record under a name that nothing reads or overwrites.
+    [[nodiscard]] virtual bool setAside(const std::string& name) = 0;
+};

@@ -1,0 +1,105 @@
+#include "ui/super_text.h"
+
+#include "engine/text_input.h"
+#include "platform/platform.h"
+#include "ui/colors.h"
+
+#include <array>
+
+namespace {
+
+enum class Group { body, caption, title, input };
+
+struct StyleRule {
+    Group group;
+    double size;
+};
+
+/// In the order of TextStyle.
+constexpr std::array<StyleRule, 11> styles = {{
+    {Group::body, 12},    // Main
+    {Group::body, 11},    // MainM
+    {Group::body, 17},    // Big
+    {Group::body, 11},    // Promo
+    {Group::body, 9},     // Mini
+    {Group::caption, 11}, // ButtonN
+    {Group::caption, 17}, // ButtonB
+    {Group::title, 22},   // Color
+    {Group::title, 12},   // MiniColor
+    {Group::title, 19},   // MiddleColor
+    {Group::input, 30},   // TextInput
+}};
+
+constexpr std::size_t longestInput = 12;
+/// In em. Titles are bright, and some stand on light ground.
+constexpr double titleOutline = 0.055;
+
+TextFormat formatOf(const StyleRule& style, Color color, const TextOptions& options) {
+    TextFormat format;
+    format.size = options.size == TextOptions().size ? style.size : options.size;
+    format.color = color;
+    format.centred = true;
+    switch (style.group) {
+    case Group::body:
+        format.centred = options.centred;
+        format.lineSpacing = options.spacing;
+        format.markup = true;
+        break;
+    case Group::caption:
+        format.verticallyCentred = true;
+        break;
+    case Group::title:
+        format.typeface = Typeface::title;
+        format.outline = titleOutline * format.size;
+        break;
+    case Group::input:
+        format.color = Colors::BLACK_COLOR;
+        break;
+    }
+    return format;
+}
+
+} // namespace
+
+SuperText::SuperText(const std::string& text, Color color, double x, double y, TextStyle style, double width,
+                     double height, TextOptions options)
+    : SuperSprite(x, y) {
+    const StyleRule& rule = styles.at(static_cast<std::size_t>(style));
+    const TextFormat format = formatOf(rule, color, options);
+    const std::string capitals = platform().system.upperCase(text);
+    if (rule.group == Group::input) {
+        input_ = &add<TextInput>(Size{width, height}, format, capitals, longestInput);
+        return;
+    }
+    isTitle_ = rule.group == Group::title;
+    field_ = &add<TextField>(Size{width, height}, format);
+    setText(capitals);
+}
+
+const std::string& SuperText::text() const { return input_ != nullptr ? input_->text() : field_->text(); }
+
+void SuperText::setText(const std::string& text) {
+    if (input_ != nullptr)
+        input_->edit(text, "");
+    else if (text != field_->text())
+        field_->setText(isTitle_ ? withZerosAsLetters(text) : text);
+}
+
+void SuperText::setColor(Color color) {
+    if (field_ != nullptr)
+        field_->setColor(color);
+}
+
+void SuperText::showAsTyped() {
+    if (field_ != nullptr)
+        field_->setMarkup(false);
+}
+
+std::string withZerosAsLetters(std::string text) {
+    for (std::size_t length = 4; length > 0; --length) {
+        const std::size_t place = text.find(std::string(length, '0'));
+        if (place != std::string::npos)
+            text.replace(place, length, length, 'O');
+    }
+    return text;
+}
