@@ -15,6 +15,8 @@ from tools.atlas import pages, render  # noqa: E402
 from tools.atlas.cache import digest, write_atomically  # noqa: E402
 
 SCALES = {'normal': 1, 'retina': 2.55}
+# At one pixel a point every pixel shows, so those pages are lossless.
+SHARED_PAGE_QUALITY = {'normal': None, 'retina': 93}
 
 
 def load_catalog():
@@ -45,7 +47,7 @@ def render_sets(key, cache):
     return {asset_set: render.render(texture, drawing, scale, cache) for asset_set, scale in SCALES.items()}
 
 
-def lay_out(sprites):
+def lay_out(asset_set, sprites):
     """The pages of one folder, from its sprites by texture key. Equal sprites are stored once."""
     own_pages, shared = [], []
     for key, sprite in {sprite.content: (key, sprite) for key, sprite in sprites.items()}.values():
@@ -54,7 +56,7 @@ def lay_out(sprites):
             own_pages.append(pages.Page(texture.name, 0, texture.quality, [(sprite, 0, 0)]))
         else:
             shared.append(sprite)
-    return own_pages + pages.pack(shared)
+    return own_pages + pages.pack(shared, SHARED_PAGE_QUALITY[asset_set])
 
 
 def index_entries(page, sprites, asset_set):
@@ -99,7 +101,6 @@ def update_folder(folder, files):
 
 
 def bake(options):
-    load_catalog()
     options.cache.mkdir(parents=True, exist_ok=True)
     # The largest start first, so that no core is left alone with a map at the end.
     keys = sorted(catalog.textures, key=lambda key: (not render.is_large(catalog.textures[key]), key))
@@ -107,7 +108,7 @@ def bake(options):
     folders = {(asset_set, module): {key: rendered[key][asset_set] for key in keys
                                      if catalog.textures[key].module == module}
                for asset_set in SCALES for module in catalog.MODULES}
-    layouts = {folder: lay_out(sprites) for folder, sprites in folders.items()}
+    layouts = {(asset_set, module): lay_out(asset_set, sprites) for (asset_set, module), sprites in folders.items()}
     all_pages = [page for layout in layouts.values() for page in layout]
     webps = iter(run_all('Encoding pages', pages.encode, all_pages, options))
     for (asset_set, module), sprites in folders.items():
@@ -124,6 +125,7 @@ def main():
     if options.jobs < 1:
         parser.error('--jobs must be at least 1')
     try:
+        load_catalog()
         bake(options)
     except (catalog.ArtError, OSError) as error:
         sys.exit(f'bake_pictures: {error}')

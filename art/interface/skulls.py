@@ -77,7 +77,7 @@ def deity():
     ridges = line('M36,-36q-2,10 5,17M48,-38q1,9 9,14M57,-44q4,6 12,6M60,-54q5,3 11,1', HORN[2], 1.3)
     horn = cel('M24,-33C50,-32 66,-42 56,-74C82,-52 76,-16 32,-13Z', HORN, 3.5, 2, OUTLINE, ridges)
     cracks = (line('M-14,-42l4,9l-5,5l3,7M-10,-33l6,1M24,-36l-4,8l3,4', INK, 1.1)
-              + put(ornaments.painted_spiral(RED[1]), 3, -24, 1.05))
+              + fill('M3,-34L8,-23L3,-11L-2,-23Z', RED[1]) + fill(oval(3, -23, 1.8), GOLD[1]))
     fire_in_eye = (glow(17, 0, 17, opacity=.9) + fill('M9,1L25,-7Q25,6 16,6Q11,6 9,1Z', AMBER[1])
                    + fill(oval(17.5, 1.5, 2.4, 3.4), '#FFFBD0'))
     sabre = cel('M13,25Q12,44 18,58Q25,42 23,23Z', BONE, 2, 0, 1.2)

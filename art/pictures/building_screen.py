@@ -29,9 +29,9 @@ def painted_dolmen():
 
 def frieze():
     """From the first huts to the great temple."""
-    story = ((46, ornaments.painted_hut()), (82, ornaments.painted_hut()), (134, ornaments.painted_ox()),
-             (262, painted_haul()), (372, painted_dolmen()), (420, ornaments.painted_spiral()), (540, painted_haul()),
-             (664, painted_ziggurat()))
+    story = ((32, ornaments.painted_hand()), (108, ornaments.painted_hut()), (142, ornaments.painted_hut()),
+             (188, ornaments.painted_ox()), (300, painted_haul()), (402, painted_dolmen()),
+             (446, ornaments.painted_spiral()), (560, painted_haul()), (680, painted_ziggurat()))
     paintings = fade(''.join(put(painting, x, 80, 1.15) for x, painting in story), .85)
     return cel(box(-9, 48, 818, 45), (HIDE[0], HIDE[0], HIDE[1]), 2, 0, 1,
                speckle(0, 56, 800, 36, CLAY[0], 160) + paintings)

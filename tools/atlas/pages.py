@@ -54,7 +54,7 @@ def fits_shared_page(sprite):
     return max(sprite.width, sprite.height) + 2 * PADDING <= PAGE_SIDE
 
 
-def pack(sprites):
+def pack(sprites, quality):
     """Shared pages that hold all the sprites, tallest first."""
     sheets = []
     for sprite in sorted(sprites, key=lambda sprite: (-sprite.height, -sprite.width)):
@@ -63,7 +63,7 @@ def pack(sprites):
             if place := skyline.claim(*room):
                 break
         else:
-            page, skyline = Page(f'page{len(sheets)}', PADDING), Skyline()
+            page, skyline = Page(f'page{len(sheets)}', PADDING, quality), Skyline()
             sheets.append((page, skyline))
             place = skyline.claim(*room)
         page.places.append((sprite, place[0] + PADDING, place[1] + PADDING))
