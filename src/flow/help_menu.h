@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/super_sprite.h"
+
+class SuperText;
+
+/// Six illustrated tips. The last one tells the region's goal.
+class HelpMenu : public SuperSprite {
+public:
+    HelpMenu();
+
+    void show();
+    void hide();
+    void close();
+
+    SuperText* help6Text = nullptr;
+    /// The East's picture for the last tip.
+    Node* helpAddon = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/super_sprite.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+
+class ProfilePanel;
+
+/// The screen of the four save slots, and the start of every game: new, loaded or restarted.
+class ProfilesMenu : public SuperSprite {
+public:
+    /// Whether `checkStartGame` starts a new game or loads the chosen slot.
+    static inline bool isNewGame = false;
+
+    ProfilesMenu();
+
+    void show();
+    void hide();
+    void backToMainMenu();
+
+    /// Makes a slot, from 0 to 3, the one that is loaded and saved.
+    static void chooseSlot(int index);
+    /// Writes the running game into the chosen slot.
+    static void save();
+
+    /// Starts what the menus chose. At the first start of a run it only has the village's pictures loaded, and is
+    /// called again when they are there.
+    void checkStartGame();
+    void restartGame();
+    /// Drops what a game may leave unfinished: its pending turn, dialogs, open screens and construction clouds.
+    static void abandonGame();
+
+private:
+    void newGame();
+    void load(const nlohmann::json& saveData);
+    void defaultSettings();
+    void updateSettings();
+
+    static inline std::array<ProfilePanel*, 4> panels{};
+    static inline ProfilePanel* chosenPanel = nullptr;
+};
