@@ -19,6 +19,7 @@ _MARKS = {
     'hoop': lambda ink: line(oval(-10, 8.5, 2.8), INK, 1.4 + ink * .7) + line(oval(-10, 8.5, 2.8), GOLD[1], 1.4),
     'paint': lambda ink: line('M-5,4.6l6,.8M-4.4,7.4l4.6,.6M13,4.6l2.2,-.4', BONE[0], 1.4),
     'lashes': lambda ink: line('M-.8,-1.2l-1.9,-1.2M14,-1.4l1.3,-1.1', PUPIL, 1.1),
+    'ridge': lambda ink: line('M-2.4,-4.4Q2,-7.6 7,-4.6Q12,-7.6 15.6,-4.6', INK, 2.6, .85),
     'wrinkles': lambda ink: line('M-2.4,.6l-2,.8M-2.4,-.8l-2.2,-.4M0,-9q5,-1.4 10,-.4', INK, .7, .5),
 }
 
