@@ -113,8 +113,9 @@ def sickle(ink):
 
 
 def sheaf(ink):
-    ear = cord('M0,12V-16', STRAW[1], 1.6, ink * .55) + cel(oval(0, -21, 3.2, 7), GOLD, 1.2, .8, ink * .6,
-                                                            line('M-3,-25l3,2l3,-2M-3,-21l3,2l3,-2', GOLD[2], .9))
+    grains = ''.join(capsule((0, y), (side * 2.2, y - 3.4), 1.5, 1) for y in (-14, -18, -22) for side in (-1, 1))
+    ear = (cord('M0,12V-16', STRAW[1], 1.4, ink * .55) + line('M0,-27v-7M-2,-25l-2,-6M2,-25l2,-6', STRAW[2], .7)
+           + cel(grains + capsule((0, -16), (0, -28), 1.8, 1), GOLD, .9, .6, ink * .55))
     return ''.join(put(ear, 0, 0, size, angle) for angle, size in ((-30, .88), (30, .88), (-12, 1), (12, 1.05)))
 
 

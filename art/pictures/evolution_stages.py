@@ -11,6 +11,7 @@ from art.figures.ancestors import Ape, ancestor
 from art.figures.look import AUBURN_HAIR, BLACK_HAIR, BURLY, DARK_SKIN, TAN_SKIN, Build, Look
 from art.figures.rig import Pose, person
 from art.interface.materials import plate
+from art.interface.vignettes import foreground, sunburst
 from art.scenery import huts, plants, props, rocks, sky, trees
 from art.scenery.layout import each
 
@@ -18,22 +19,20 @@ WIDTH, HEIGHT = 126, 238
 FEET = 209
 APE = Ape(('#8A5E44', '#62402F', '#452C28'), TAN_SKIN, Build(girth=1.1, head=1.05, reach=1.3), muzzle=1, bare=.45)
 TOOLMAKER = Ape(('#C4834A', '#9C5C32', '#723F28'), SKIN, Build(limbs=.92, reach=1.1), muzzle=.45, bare=.8)
-FIREKEEPER = Look('shaggy', '', '', 'loincloth', AMBER, skin=DARK_SKIN, hair_colour=BLACK_HAIR,
-                  build=Build(girth=.95, limbs=.95, head=.95), marks=('ridge',))
+FIREKEEPER = Look('mane', 'goatee', '', 'loincloth', AMBER, build=Build(limbs=.95, head=.92), marks=('ridge',))
 BIG_GAME_HUNTER = Look('shaggy', 'full', '', 'fleece', LEATHER, skin=TAN_SKIN, hair_colour=AUBURN_HAIR, build=BURLY,
                        marks=('ridge',))
-MODERN = cast.FARMER._replace(garment='gown', cloth=TEAL, trim=GOLD, marks=('hoop', 'lashes'), hat='feather',
-                              build=Build(girth=.9, limbs=.88, head=.92))
+MODERN = cast.FARMER._replace(garment='gown', cloth=TEAL, trim=GOLD, marks=('hoop', 'lashes'), skin=DARK_SKIN,
+                              hair_colour=BLACK_HAIR, build=Build(girth=.9, limbs=.88, head=.92))
 
 
 def _ground(top, colour, grit):
-    return (fill(f'M-2,{top}Q50,{top - 7} {WIDTH + 2},{top + 1}V{HEIGHT}H-2Z', colour)
-            + speckle(0, top + 3, WIDTH, HEIGHT - top, grit, 40, .6, 1.3))
+    return foreground(WIDTH, top, HEIGHT, colour, grit)
 
 
 def australopithecus():
-    trunks = fill(poly('14,170 19,0 28,0 29,170') + poly('62,170 66,0 71,0 73,170') + poly('99,170 101,0 113,0 118,170'),
-                  '#79B07C')
+    trunks = fill(poly('14,170 19,0 28,0 29,170') + poly('62,170 66,0 71,0 73,170')
+                  + poly('99,170 101,0 113,0 118,170'), '#79B07C')
     shafts = fill(poly('20,0 44,0 110,190 60,190') + poly('56,0 66,0 130,130 126,165'), '#FFFBD0', .25)
     lianas = cord('M8,20Q14,92 40,22M96,20Q104,70 101,92M70,20Q84,58 112,24', LEAF[2], 1.5, .6)
     canopy = ''.join(plants.clump(*clump) for clump in ((60, 6, 34, 20, DEEP), (8, 18, 28, 24, JUNGLE),
@@ -51,7 +50,7 @@ def habilis():
     pose = Pose((-5, -28), 17, 0, (-12, -23), (28, -50), (-14, -4), (8, -4), far_tool=tools.handaxe, far_aim=14)
     return (sky.sky(sky.GOLDEN, WIDTH, 160) + sky.sun(92, 44, 14) + sky.cloud(30, 30, 22) + sky.birds('24,58 40,50')
             + sky.ridge('-5,140 24,118 50,136 96,124 131,142', '#D8A08C', 180) + _ground(160, '#E0BC5C', '#BC8436')
-            + each(trees.acacia, '8,166,1.1') + put(animals.giraffe(.62), 113, 166, flip=True)
+            + each(trees.acacia, '8,166,1.1') + put(animals.antelope(.75), 112, 178)
             + each(plants.dry_grass, '10,196,1.5 106,180,1.3 60,230,1.6') + each(rocks.boulder, '108,203,1.7')
             + put(ancestor(TOOLMAKER, pose, 3.15), 57, FEET) + each(rocks.pebble, '20,226,1.8 33,230,1.1 92,211,1'))
 
@@ -69,24 +68,22 @@ def erectus():
 
 
 def heidelbergensis():
-    pose = poses.GUARD._replace(near=(-15, -36), far=(29, -54), far_aim=3, near_foot=(-12, -4), far_foot=(11, -4))
+    pose = poses.GUARD._replace(near=(-15, -36), far=(29, -58), far_aim=3, near_foot=(-12, -4), far_foot=(11, -4))
     return (sky.sky(sky.MORNING, WIDTH, 160) + sky.cloud(34, 22, 24)
             + put(rocks.peak(62, 128, rocks.FAR_ROCK, snow=True), 14, 170)
             + put(rocks.peak(48, 84, rocks.FAR_ROCK, snow=True), 112, 170) + _ground(166, '#F0F6FA', '#B4C8E0')
-            + put(animals.mammoth(.62), 110, 178, flip=True) + each(trees.cypress, '6,186,1')
-            + put(person(BIG_GAME_HUNTER, pose, 3.4), 54, FEET) + each(rocks.boulder, '16,232,1.6')
-            + speckle(0, 0, WIDTH, 200, '#FFFFFF', 46, .9, 1.4))
+            + put(animals.mammoth(.62), 102, 196) + each(trees.cypress, '6,186,1')
+            + speckle(0, 0, WIDTH, 170, '#FFFFFF', 46, .9, 1.4)
+            + put(person(BIG_GAME_HUNTER, pose, 3.4), 54, FEET) + each(rocks.boulder, '16,232,1.6'))
 
 
 def sapiens():
     pose = Pose((0, -35), -1, -4, (-3, -37), (26, -60), (-7, -4), (8, -4), near_tool=tools.pot, far_tool=tools.sheaf,
                 far_aim=8)
-    rays = ''.join(put(fill(poly('0,0 -22,-200 22,-200'), '#FFFBEA', .26), 60, 96, 1, angle)
-                   for angle in range(0, 360, 30))
-    return (sky.sky(sky.DAWN, WIDTH, 160) + rays + sky.sun(60, 84, 36) + sky.birds('20,26 36,18 104,24')
+    return (sky.sky(sky.DAWN, WIDTH, 160) + sunburst(60, 90, 200) + sky.sun(60, 84, 36) + sky.birds('20,26 36,18 104,24')
             + sky.ridge('-5,146 30,132 80,146 131,130', '#C89CA8', 180) + _ground(160, '#A9BE58', LEAF[1])
-            + each(huts.hut, '8,174,1 116,170,.85') + each(plants.wheat_ear, '100,204,1.7 108,200,1.7 116,205,1.7 '
-                                                                             '123,200,1.7')
+            + each(huts.hut, '8,174,1 116,170,.85')
+            + each(plants.wheat_ear, '100,204,1.7 108,200,1.7 116,205,1.7 123,200,1.7')
             + put(person(MODERN, pose, 3.7), 56, FEET) + each(plants.flower, '12,214,2 24,228,2.2 50,226,1.8 8,230,2'))
 
 
