@@ -47,6 +47,8 @@ protected:
     void makeParts(const std::string& picture, const std::string& frameKind, const std::string& atlas,
                    const Box& levelBox);
     void showLook(bool withLevel);
+    /// Shows a green selection frame where the yellow one lies.
+    void markWith(SuperImage& selectionFrame) const;
     /// Counts a frame of the blinking; true when the frames are due to change.
     bool blinkIsDue();
 
@@ -63,3 +65,6 @@ private:
     int selectionCounter_ = 0;
     Callback splashing_ = [this] { splashing(); };
 };
+
+/// The three digits in a tile's picture name: Africa counts from 001, the East from 101.
+std::string pictureNumber(int slotId, bool east);

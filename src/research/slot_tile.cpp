@@ -1,0 +1,73 @@
+#include "research/slot_tile.h"
+
+#include "ui/colors.h"
+#include "ui/super_image.h"
+#include "ui/super_text.h"
+#include "village/whole.h"
+
+namespace {
+
+constexpr int blinkFrames = 30;
+
+} // namespace
+
+SlotTile::SlotTile(int slotId) : slotId_(slotId) { setUseHandCursor(true); }
+
+void SlotTile::levelUp() { increase(level_, 1); }
+
+void SlotTile::makeParts(const std::string& picture, const std::string& frameKind, const std::string& atlas,
+                         const Box& levelBox) {
+    disposeChildren();
+    normalBack = &add<SuperImage>(picture, atlas);
+    grayBack = &add<SuperImage>(picture + "g", atlas);
+    levelText = &add<SuperText>("", Colors::YELLOW_COLOR_TITLE, levelBox.x, levelBox.y, TextStyle::Color,
+                                levelBox.width, levelBox.height);
+    ramkaLernt = &add<SuperImage>("yellow" + frameKind, atlas);
+    ramkaAvail = &add<SuperImage>("red" + frameKind, atlas);
+    for (const auto& part : children())
+        part->setVisible(false);
+}
+
+void SlotTile::showLook(bool withLevel) {
+    const bool available = isAvail();
+    const bool owned = level_ > 0;
+    normalBack->setVisible(available || owned);
+    grayBack->setVisible(!available && !owned);
+    setSplash(available);
+    ramkaLernt->setVisible(owned);
+    levelText->setText(std::to_string(level_));
+    levelText->setVisible(owned && withLevel);
+}
+
+void SlotTile::markWith(SuperImage& selectionFrame) const {
+    selectionFrame.moveTo(x() + ramkaLernt->x(), y() + ramkaLernt->y());
+    selectionFrame.setVisible(true);
+}
+
+void SlotTile::setSplash(bool splash) {
+    if (splash == splash_)
+        return;
+    splash_ = splash;
+    if (splash) {
+        addFrameCallback(splashing_);
+    } else {
+        removeFrameCallback(splashing_);
+        ramkaAvail->setVisible(false);
+    }
+}
+
+void SlotTile::splashing() {
+    if (onScreen()) {
+        blink();
+    } else {
+        setSplash(false);
+        splashHold = false;
+    }
+}
+
+bool SlotTile::blinkIsDue() {
+    selectionCounter_ = (selectionCounter_ + 1) % blinkFrames;
+    return selectionCounter_ == 0;
+}
+
+std::string pictureNumber(int slotId, bool east) { return std::to_string((east ? 1100 : 1000) + slotId).substr(1); }
