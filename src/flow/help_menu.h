@@ -2,6 +2,7 @@
 
 #include "ui/super_sprite.h"
 
+class SuperButton;
 class SuperText;
 
 /// Six illustrated tips. The last one tells the region's goal.
@@ -13,6 +14,7 @@ public:
     void hide();
     void close();
 
+    SuperButton* closeButton = nullptr;
     SuperText* help6Text = nullptr;
     /// The East's picture for the last tip.
     Node* helpAddon = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/super_sprite.h"
 
+class SuperButton;
 class SuperText;
 
 /// The statistics screen, which explains the numbers of the top bar.
@@ -15,6 +16,7 @@ public:
     void hide();
     void close();
 
+    SuperButton* closeButton = nullptr;
     SuperText* infoDescPeople = nullptr;
     SuperText* infoDescFood = nullptr;
     SuperText* infoDescProduction = nullptr;

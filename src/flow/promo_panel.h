@@ -1,9 +1,17 @@
 #pragma once
 
+#include "link_addresses.h"
+
 /// The links that open in the browser, and the prompt that asks once a version for a rating.
 /// The addresses are settings of the build: see cmake/links.cmake.
-class PromoPanel {
+class PromoPanel : public LinkAddresses {
 public:
+    /// The support page that `getSupLink` chose last.
+    static inline const char* hlLink = supportEngLink;
+
+    /// Chooses the support page for the language.
+    static void getSupLink();
+
     static void MMostrakaiLink();
     static void MMhelpLink();
     static void MMfacebookLink();

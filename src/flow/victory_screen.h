@@ -5,6 +5,7 @@
 #include <array>
 
 class Star;
+class SuperButton;
 class SuperText;
 
 class VictoryScreen : public SuperSprite {
@@ -18,6 +19,7 @@ public:
     void hide();
 
     std::array<Star*, 5> stars{};
+    SuperButton* continueButton = nullptr;
 
 private:
     SuperText* descText = nullptr;
