@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/super_sprite.h"
+#include "village/game_state.h"
 
 class CheckButton;
 class SuperQuad;
@@ -14,7 +15,15 @@ public:
     void show();
     void hide();
     void backToRegions();
+
+    void easySwitch() { selectDifficulty(Difficulty::settler); }
+    void midSwitch() { selectDifficulty(Difficulty::chieftain); }
+    void hardSwitch() { selectDifficulty(Difficulty::deity); }
+
+    /// Takes the name and asks about the tutorial. Either answer starts the game.
     void checkTutorialWindow();
+    void tutorialAccept() { startGame(true); }
+    void tutorialCancel() { startGame(false); }
 
     CheckButton* easyCheckButton = nullptr;
     CheckButton* midCheckButton = nullptr;
@@ -29,8 +38,11 @@ public:
     SuperText* gameAddonTextReq = nullptr;
 
 private:
+    void makeColumns();
+    void showTextInput();
+    void hideTextInput();
     void selectDifficulty(int difficulty);
     void startGame(bool withTutorial);
 
-    int markedDifficulty_ = 1;
+    int markedDifficulty_ = Difficulty::settler;
 };

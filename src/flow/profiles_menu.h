@@ -7,6 +7,7 @@
 #include <array>
 
 class ProfilePanel;
+class SaveSlot;
 
 /// The screen of the four save slots, and the start of every game: new, loaded or restarted.
 class ProfilesMenu : public SuperSprite {
@@ -21,10 +22,11 @@ public:
     void backToMainMenu();
 
     /// Makes a slot, from 0 to 3, the one that is loaded and saved.
-    static void chooseSlot(int index);
-    /// Writes the running game into the chosen slot.
+    static void chooseSlot(std::size_t index);
+    /// Writes the running game into the chosen slot. Of a run of failures the player is told once.
     static void save();
 
+    // The start of a game: game_start.cpp.
     /// Starts what the menus chose. At the first start of a run it only has the village's pictures loaded, and is
     /// called again when they are there.
     void checkStartGame();
@@ -32,12 +34,15 @@ public:
     /// Drops what a game may leave unfinished: its pending turn, dialogs, open screens and construction clouds.
     static void abandonGame();
 
+    /// The rows, top to bottom.
+    std::array<ProfilePanel*, 4> panels{};
+
 private:
     void newGame();
     void load(const nlohmann::json& saveData);
     void defaultSettings();
     void updateSettings();
 
-    static inline std::array<ProfilePanel*, 4> panels{};
-    static inline ProfilePanel* chosenPanel = nullptr;
+    static inline SaveSlot* chosenSlot = nullptr;
+    static inline bool lastSaveFailed = false;
 };

@@ -12,7 +12,7 @@ public:
     void show();
     void hide();
     void backToProfiles();
-    void launchAfricaGame();
+    void launchAfricaGame() { goAfrica(); }
     void launchFEastGame();
 
     SuperText* regionAddonTextTitle = nullptr;
@@ -20,5 +20,6 @@ public:
     SuperText* regionAddonTextReq = nullptr;
 
 private:
+    void goAfrica();
     void launch(int region);
 };

@@ -30,7 +30,6 @@ constexpr std::array<StyleRule, 11> styles = {{
     {Group::input, 30},   // TextInput
 }};
 
-constexpr std::size_t longestInput = 12;
 /// In em. Titles are bright, and some stand on light ground.
 constexpr double titleOutline = 0.055;
 

@@ -21,6 +21,9 @@ struct TextOptions {
 /// A text in one of the named styles. The text given at creation is upper-cased; one set later keeps its case.
 class SuperText : public SuperSprite {
 public:
+    /// How many characters can be typed in the style TextInput.
+    static constexpr std::size_t longestInput = 12;
+
     /// In the style TextInput the text is the prompt.
     SuperText(const std::string& text, Color color, double x, double y, TextStyle style, double width, double height,
               TextOptions options = {});

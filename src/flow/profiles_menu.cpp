@@ -1,0 +1,63 @@
+#include "flow/profiles_menu.h"
+
+#include "flow/menu_parts.h"
+#include "flow/profile_panel.h"
+#include "flow/save_format.h"
+#include "flow/tutorial.h"
+#include "research/buildings.h"
+#include "research/technologies.h"
+#include "shell/main_menu.h"
+#include "shell/notice_banner.h"
+#include "text/strings.h"
+#include "ui/super_image.h"
+#include "ui/super_quad.h"
+#include "village/evolution.h"
+#include "village/map_manager.h"
+
+#include <nlohmann/json.hpp>
+
+ProfilesMenu::ProfilesMenu() {
+    isNewGame = false;
+    chosenSlot = nullptr;
+
+    add<SuperImage>("profilesBackground", "CredsAndProfiles");
+    addMenuTitle(*this, Strings::profileTitleString);
+    addBackButton(*this, [this] { backToMainMenu(); });
+    for (std::size_t row = 0; row < panels.size(); ++row)
+        panels[row] = &add<ProfilePanel>(40, 78 + 111 * static_cast<double>(row), row);
+    hide();
+}
+
+void ProfilesMenu::show() {
+    setVisible(true);
+    for (ProfilePanel* panel : panels)
+        panel->update();
+    MainMenu::block->setVisible(false);
+}
+
+void ProfilesMenu::hide() { setVisible(false); }
+
+void ProfilesMenu::backToMainMenu() {
+    hide();
+    MainMenu::show();
+}
+
+void ProfilesMenu::chooseSlot(std::size_t index) {
+    chosenSlot = &MainMenu::profilesMenu->panels.at(index)->profileData;
+    lastSaveFailed = false;
+}
+
+void ProfilesMenu::save() {
+    SavedArrays arrays;
+    Technologies::saveAllTeches(arrays);
+    Buildings::saveAllBuilds(arrays);
+    Evolution::saveAllHumans(arrays);
+    MapManager::saveAllObjects(arrays);
+    Tutorial::saveAllHints(arrays);
+
+    const bool failed = !chosenSlot->write(writeSaveData(arrays));
+    // Not the message dialog: a turn that finds it open has no event.
+    if (failed && !lastSaveFailed)
+        MainMenu::noticeBanner->show(Notices::saveFailed);
+    lastSaveFailed = failed;
+}
