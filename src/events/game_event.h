@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+struct Opening;
+struct Outcome;
+
 /// One random event: a start dialog with up to four choices, then a result dialog. Each of the two actions runs only
 /// when its dialog is really shown, which may be long after it was raised.
 class GameEvent {
@@ -27,7 +30,7 @@ public:
     Callback resultAct;
 
     /// Enters itself in EventManager::eventArray.
-    explicit GameEvent(int id);
+    explicit GameEvent(int eventId);
     GameEvent(const GameEvent&) = delete;
     GameEvent& operator=(const GameEvent&) = delete;
 
@@ -46,4 +49,6 @@ public:
 
 private:
     void choose(int option);
+    void tell(const Opening& opening);
+    void tell(const Outcome& outcome);
 };
