@@ -3,13 +3,13 @@
 #include "flow/tutorial.h"
 #include "research/building_rule.h"
 #include "research/buildings.h"
-#include "village/village.h"
 #include "research/slots.h"
 #include "research/technologies.h"
 #include "shell/sound_system.h"
 #include "ui/super_button.h"
 #include "ui/super_image.h"
 #include "village/map_manager.h"
+#include "village/village.h"
 #include "village/whole.h"
 
 #include <algorithm>
@@ -19,7 +19,9 @@ namespace {
 constexpr Box levelBox{-2, 8, 41, 23};
 constexpr double frameOffset = -4;
 
-const BuildingRule* ruleOf(int slot) { return rowOfSlot(Village::isEast() ? eastBuildings() : africaBuildings(), slot); }
+const BuildingRule* ruleOf(int slot) {
+    return rowOfSlot(Village::isEast() ? eastBuildings() : africaBuildings(), slot);
+}
 
 int firstPrice(const BuildingRule& rule) {
     return rule.cost.byDifficulty.at(static_cast<std::size_t>(Village::difficultID - Difficulty::settler));
@@ -41,9 +43,16 @@ Build::Build(int slotId) : SlotTile(slotId) {
 
 void Build::genereBuild() {
     setProps();
+    makeParts(getTextureNames(), Village::isEast() ? "BuildSmall" : "BuildBig", "BuildMenuAtlas", levelBox);
+    fixCoords();
+}
+
+std::string Build::getTextureNames() const {
     // The slots that Africa does not use keep the East's pictures.
-    makeParts("Build" + pictureNumber(slotId(), Village::isEast() || rule_ == nullptr), Village::isEast() ? "BuildSmall" : "BuildBig",
-              "BuildMenuAtlas", levelBox);
+    return "Build" + pictureNumber(slotId(), Village::isEast() || rule_ == nullptr);
+}
+
+void Build::fixCoords() {
     ramkaLernt->moveTo(frameOffset, frameOffset);
     ramkaAvail->moveTo(frameOffset, Village::isEast() ? frameOffset - 1 : frameOffset);
 }

@@ -31,6 +31,8 @@ public:
     void toolTipsUpdate() const;
 
 private:
+    std::string getTextureNames() const;
+    void fixCoords();
     void buildClick();
     void blink() override;
 

@@ -1,6 +1,5 @@
 #include "research/buildings.h"
 
-#include "village/village.h"
 #include "research/screen_parts.h"
 #include "shell/preloader.h"
 #include "text/strings.h"
@@ -8,6 +7,7 @@
 #include "ui/super_image.h"
 #include "ui/super_quad.h"
 #include "ui/super_text.h"
+#include "village/village.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ Buildings::Buildings() {
     buildsCont = &add<SuperSprite>();
     statsCont = &add<SuperSprite>();
 
-    backCont->add<SuperImage>("buildBackgroundPic", atlas, -1, 56);
-    addCounterLabel(*statsCont, Strings::buildingPointsSting, 452);
+    back0 = &backCont->add<SuperImage>("buildBackgroundPic", atlas, -1, 56);
+    buildPointsDescText = &addCounterLabel(*statsCont, Strings::buildingPointsSting, 452);
     buildPointsText = &addCounter(*statsCont, Preloader::isHD ? 540 : 544, 40);
     const TooltipFields fields = addTooltipFields(*statsCont, 21, 335, 338);
     buildAddonTextTitle = fields.title;
@@ -44,9 +44,9 @@ Buildings::Buildings() {
     const Callback accept = [this] { acceptBuilds(); };
     closeButton = &statsCont->add<SuperButton>("", 754, 59, close, ButtonKind::Close);
     buildButton = &statsCont->add<SuperButton>(Strings::buildGoButtonString, 696, 464, accept);
-    statsCont->add<SuperQuad>(420, 432, 207, 85)
-        .addToolTip({Strings::buildProductPointsTitleString, Strings::buildProductPointsDescString, ""},
-                    TooltipKind::building);
+    buildPointsCheckBox = &statsCont->add<SuperQuad>(420, 432, 207, 85);
+    buildPointsCheckBox->addToolTip({Strings::buildProductPointsTitleString, Strings::buildProductPointsDescString, ""},
+                                    TooltipKind::building);
 
     initBuilds();
     selectedBuildSmall = &addSelectionFrame(*statsCont, "greenBuildSmall", atlas);

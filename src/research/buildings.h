@@ -6,6 +6,7 @@
 
 class MapObject;
 class SuperButton;
+class SuperQuad;
 
 /// The building screen, the registry of the building slots, and the construction clouds.
 class Buildings : public SuperSprite {
@@ -18,7 +19,10 @@ public:
 
     /// The layers, bottom to top.
     static inline SuperSprite *backCont, *buildsCont, *statsCont;
-    static inline SuperText* buildPointsText;
+    static inline SuperImage* back0;
+    static inline SuperText *buildPointsDescText, *buildPointsText;
+    /// An invisible area that explains the counter when tapped.
+    static inline SuperQuad* buildPointsCheckBox;
     static inline SuperText *buildAddonTextTitle, *buildAddonTextDesc, *buildAddonTextReq;
     static inline SuperButton *closeButton, *buildButton;
     /// The green frames of the East and of Africa.

@@ -1,6 +1,5 @@
 #include "research/technologies.h"
 
-#include "village/village.h"
 #include "research/screen_parts.h"
 #include "research/tech_places.h"
 #include "shell/preloader.h"
@@ -10,6 +9,9 @@
 #include "ui/super_image.h"
 #include "ui/super_quad.h"
 #include "ui/super_text.h"
+#include "village/village.h"
+
+#include <array>
 
 namespace {
 
@@ -31,20 +33,31 @@ constexpr std::array<Era, 3> eastEras = {{
     {&Strings::era6String, &Strings::era6TitleString, &Strings::era6DescString},
 }};
 
+struct EraBand {
+    double top;
+    SuperText*& label;
+    SuperQuad*& tapArea;
+};
+
 constexpr double bandLeft = 28;
-constexpr std::array<double, 3> bandTops = {77, 194, 310};
+constexpr std::array<EraBand, 3> eraBands = {{
+    {77, Technologies::era1Text, Technologies::era1CheckBox},
+    {194, Technologies::era2Text, Technologies::era2CheckBox},
+    {310, Technologies::era3Text, Technologies::era3CheckBox},
+}};
 
 } // namespace
 
 Technologies::Technologies() {
     hide();
     selectedTech = prevTech = nullptr;
+    back0 = nullptr;
     backCont = &add<SuperSprite>();
     techesCont = &add<SuperSprite>();
     statsCont = &add<SuperSprite>();
 
-    addCounterLabel(*statsCont, Strings::tech1String, 375);
-    addCounterLabel(*statsCont, Strings::tech2String, 538);
+    culturePointsDescText = &addCounterLabel(*statsCont, Strings::tech1String, 375);
+    techPointsDescText = &addCounterLabel(*statsCont, Strings::tech2String, 538);
     culturePointsText = &addCounter(*statsCont, Preloader::isHD ? 417 : 420, 85);
     techPointsText = &addCounter(*statsCont, 610, 30);
     const TooltipFields fields = addTooltipFields(*statsCont, 22, 330, 330);
@@ -52,17 +65,17 @@ Technologies::Technologies() {
     techAddonTextDesc = fields.description;
     techAddonTextReq = fields.req;
 
-    for (std::size_t band = 0; band < eraBands_.size(); ++band) {
-        eraBands_[band] = {
-            &statsCont->add<SuperText>("", Colors::BLACK_COLOR, bandLeft, bandTops[band], TextStyle::Mini, 79, 27),
-            &statsCont->add<SuperQuad>(bandLeft, bandTops[band], 80, 100)};
+    for (const EraBand& band : eraBands) {
+        band.label = &statsCont->add<SuperText>("", Colors::BLACK_COLOR, bandLeft, band.top, TextStyle::Mini, 79, 27);
+        band.tapArea = &statsCont->add<SuperQuad>(bandLeft, band.top, 80, 100);
     }
     const Callback close = [this] { closeTeches(); };
     const Callback accept = [this] { acceptTeches(); };
     closeButton = &statsCont->add<SuperButton>("", 754, 59, close, ButtonKind::Close);
     researchButton = &statsCont->add<SuperButton>(Strings::newBuildsString4, 696, 464, accept);
-    statsCont->add<SuperQuad>(360, 432, 327, 85)
-        .addToolTip({Strings::techPointsTitleString, Strings::techPointsDescString, ""}, TooltipKind::technology);
+    techPointsCheckBox = &statsCont->add<SuperQuad>(360, 432, 327, 85);
+    techPointsCheckBox->addToolTip({Strings::techPointsTitleString, Strings::techPointsDescString, ""},
+                                   TooltipKind::technology);
 
     initTeches();
     selectedTechSmall = &addSelectionFrame(*statsCont, "greenTechSmall", "IconsAtlas");
@@ -71,12 +84,13 @@ Technologies::Technologies() {
 
 void Technologies::genereTeches() {
     backCont->disposeChildren();
-    backCont->add<SuperImage>(Village::isEast() ? "techBackgroundPic2" : "techBackgroundPic1", "CityGraphic2Atlas", -1, 56);
+    back0 = &backCont->add<SuperImage>(Village::isEast() ? "techBackgroundPic2" : "techBackgroundPic1",
+                                       "CityGraphic2Atlas", -1, 56);
 
-    for (std::size_t band = 0; band < eraBands_.size(); ++band) {
+    for (std::size_t band = 0; band < eraBands.size(); ++band) {
         const Era& era = (Village::isEast() ? eastEras : africaEras)[band];
-        eraBands_[band].label->setText(*era.years);
-        eraBands_[band].tapArea->addToolTip({*era.title, *era.description, ""}, TooltipKind::technology);
+        eraBands[band].label->setText(*era.years);
+        eraBands[band].tapArea->addToolTip({*era.title, *era.description, ""}, TooltipKind::technology);
     }
     for (Tech* const tech : techesArray) {
         const TechPlace place = techPlace(tech->slotId());

@@ -12,8 +12,8 @@ TooltipFields addTooltipFields(Node& layer, double x, double width, double reqWi
     return {field(0x000066, 427, {width, 20}), field(0x006600, 444, {width, 90}), field(0x990000, 493, {reqWidth, 35})};
 }
 
-void addCounterLabel(Node& layer, const std::string& text, double x) {
-    layer.add<SuperText>(text, Colors::BLACK_COLOR, x, 432, TextStyle::MainM, 140, 18);
+SuperText& addCounterLabel(Node& layer, const std::string& text, double x) {
+    return layer.add<SuperText>(text, Colors::BLACK_COLOR, x, 432, TextStyle::MainM, 140, 18);
 }
 
 SuperText& addCounter(Node& layer, double x, double width) {

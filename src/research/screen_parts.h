@@ -10,7 +10,7 @@ class SuperImage;
 
 /// The title, description and requirement lines on the desk.
 TooltipFields addTooltipFields(Node& layer, double x, double width, double reqWidth);
-void addCounterLabel(Node& layer, const std::string& text, double x);
+SuperText& addCounterLabel(Node& layer, const std::string& text, double x);
 SuperText& addCounter(Node& layer, double x, double width);
 /// A hidden green frame. Taps pass through it to the tile that it marks.
 SuperImage& addSelectionFrame(Node& layer, const std::string& picture, const std::string& atlas);

@@ -1,7 +1,6 @@
 #include "research/tech.h"
 
 #include "flow/tutorial.h"
-#include "village/village.h"
 #include "research/slots.h"
 #include "research/tech_places.h"
 #include "research/tech_rule.h"
@@ -10,6 +9,7 @@
 #include "ui/super_button.h"
 #include "ui/super_image.h"
 #include "village/const.h"
+#include "village/village.h"
 #include "village/whole.h"
 
 #include <algorithm>
@@ -20,7 +20,9 @@ namespace {
 constexpr int bigSlot = 28;
 constexpr Box levelBox{-4, 8, 45, 23};
 
-const TechRule* ruleOf(int slot) { return rowOfSlot(Village::isEast() ? eastTechnologies() : africaTechnologies(), slot); }
+const TechRule* ruleOf(int slot) {
+    return rowOfSlot(Village::isEast() ? eastTechnologies() : africaTechnologies(), slot);
+}
 
 } // namespace
 
@@ -30,9 +32,16 @@ Tech::Tech(int slotId) : SlotTile(slotId) {
 
 void Tech::genereTech() {
     setProps();
-    // A slot that Africa does not use keeps the East's picture.
-    makeParts("Tech" + pictureNumber(slotId(), Village::isEast() || rule_ == nullptr), isBig() ? "TechBig" : "TechSmall",
-              "IconsAtlas", levelBox);
+    makeParts(getTextureNames(), isBig() ? "TechBig" : "TechSmall", "IconsAtlas", levelBox);
+    fixCoords();
+}
+
+std::string Tech::getTextureNames() const {
+    // The slot that Africa does not use keeps the East's picture.
+    return "Tech" + pictureNumber(slotId(), Village::isEast() || rule_ == nullptr);
+}
+
+void Tech::fixCoords() {
     const TechPlace place = techPlace(slotId());
     for (SuperImage* const picture : {normalBack, grayBack})
         picture->moveTo(place.picture.x, place.picture.y);

@@ -26,6 +26,8 @@ public:
     void toolTipsUpdate() const;
 
 private:
+    std::string getTextureNames() const;
+    void fixCoords();
     void techClick();
     void blink() override;
     bool isBig() const;

@@ -2,7 +2,6 @@
 
 #include "research/tech.h"
 
-#include <array>
 #include <vector>
 
 class SuperButton;
@@ -20,7 +19,11 @@ public:
 
     /// The layers, bottom to top.
     static inline SuperSprite *backCont, *techesCont, *statsCont;
-    static inline SuperText *culturePointsText, *techPointsText;
+    static inline SuperImage* back0;
+    static inline SuperText *culturePointsDescText, *culturePointsText, *techPointsDescText, *techPointsText;
+    static inline SuperText *era1Text, *era2Text, *era3Text;
+    /// Invisible areas that explain the eras and the counters when tapped.
+    static inline SuperQuad *era1CheckBox, *era2CheckBox, *era3CheckBox, *techPointsCheckBox;
     static inline SuperText *techAddonTextTitle, *techAddonTextDesc, *techAddonTextReq;
     static inline SuperButton *closeButton, *researchButton;
     /// The green frames.
@@ -62,12 +65,5 @@ public:
     static void hideSelectionFrames();
 
 private:
-    struct EraBand {
-        SuperText* label = nullptr;
-        SuperQuad* tapArea = nullptr;
-    };
-
     static void initTeches();
-
-    std::array<EraBand, 3> eraBands_;
 };
