@@ -11,6 +11,7 @@ class SuperQuad;
 class Evolution : public SuperSprite {
 public:
     static constexpr int stageCount = 5;
+    static constexpr const char* atlas = "OtherMenu1Atlas";
 
     static inline Human *human1, *human2, *human3, *human4, *human5;
     /// The same cards, in the order of their ids.

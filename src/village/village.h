@@ -130,6 +130,8 @@ public:
     /// Stops a running wait, so that its turn never ends, and gives the button back.
     static void cancelEndTurn();
     void nextTurn();
+    /// Gives both random streams a new state from the device's own random source.
+    static void drawSeeds();
     /// Grows or starves the population.
     static void peopleCheck();
     /// Makes the buttons of the screens that have something to buy blink.
