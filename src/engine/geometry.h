@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 struct Point {
     double x = 0;
     double y = 0;
@@ -15,6 +17,19 @@ struct Box {
     double y = 0;
     double width = 0;
     double height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    Point centre() const { return {x + width / 2, y + height / 2}; }
+
+    /// The smallest box that holds both. An empty one counts for nothing.
+    Box joined(const Box& other) const {
+        if (empty() || other.empty())
+            return empty() ? other : *this;
+        const double left = std::min(x, other.x);
+        const double top = std::min(y, other.y);
+        return {left, top, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - top};
+    }
 
     bool contains(Point point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;

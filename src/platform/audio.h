@@ -2,7 +2,10 @@
 
 #include <string>
 
-/// Sounds are named by their file in the sound folder, without the ending. A device without sound does nothing.
+/// From the program's folder.
+inline std::string soundFile(const std::string& name) { return "ast/sounds/" + name + ".ogg"; }
+
+/// Sounds are named as for `soundFile`. A device without sound does nothing.
 class Audio {
 public:
     virtual ~Audio() = default;

@@ -2,6 +2,13 @@
 
 enum class Typeface { game, title };
 
+/// From the program's folder.
+inline constexpr struct {
+    const char* game = "ast/fonts/game.ttf";
+    const char* title = "ast/fonts/title.otf";
+    const char* chinese = "ast/fonts/chinese.otf";
+} fontFiles;
+
 /// Glyph measures. Each typeface falls back on the Chinese font, so callers never choose that one.
 class Fonts {
 public:

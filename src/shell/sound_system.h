@@ -22,11 +22,11 @@ public:
     static void changeMusicEvent();
 
     /// The music is silent for as long as the application is in the background.
-    static void setInBackground(bool background);
+    static void setInBackground(bool background) { inBackground = background; }
 
 private:
     static void changeMusic();
-    static void fadeTo(int step);
+    static void setVolume(double volume);
 
     static inline bool soundStatus = true;
     static inline bool musicStatus = true;

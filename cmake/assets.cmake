@@ -1,0 +1,44 @@
+# The target `assets` fills the folder ast/ beside the programs with pictures, fonts and sounds.
+set(assetFolder ${CMAKE_BINARY_DIR}/ast)
+
+if(KALDERMOOR_BAKED_ASSETS)
+    file(CREATE_LINK ${KALDERMOOR_BAKED_ASSETS} ${assetFolder} SYMBOLIC)
+    add_custom_target(assets)
+    return()
+endif()
+
+# Debian's modules belong to its own Python, which need not be the first on the PATH.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+set(python ${PYTHON} -B)
+set(bakeCache ${CMAKE_BINARY_DIR}/bake-cache)
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.py tools/atlas/*.py)
+add_custom_command(
+    OUTPUT pictures.stamp
+    COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_pictures.py ${assetFolder} --cache ${bakeCache}
+    COMMAND ${CMAKE_COMMAND} -E touch pictures.stamp
+    DEPENDS ${drawings} tools/bake_pictures.py
+    COMMENT "Baking the pictures"
+    USES_TERMINAL VERBATIM)
+
+function(find_font variable file)
+    find_file(${variable} ${file} REQUIRED NO_CMAKE_FIND_ROOT_PATH PATHS /usr/share/fonts
+              PATH_SUFFIXES truetype/paratype opentype/roboto/slab opentype/noto)
+endfunction()
+find_font(GAME_FONT PTS75F.ttf)
+find_font(TITLE_FONT RobotoSlab-Bold.otf)
+find_font(CHINESE_FONT NotoSansCJK-Bold.ttc)
+
+set(fonts ${assetFolder}/fonts/game.ttf ${assetFolder}/fonts/title.otf ${assetFolder}/fonts/chinese.otf)
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS src/text/*.inc)
+add_custom_command(
+    OUTPUT ${fonts}
+    COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_chinese_font.py ${CHINESE_FONT} ${assetFolder}/fonts/chinese.otf
+            ${texts}
+    COMMAND ${CMAKE_COMMAND} -E copy ${GAME_FONT} ${assetFolder}/fonts/game.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${TITLE_FONT} ${assetFolder}/fonts/title.otf
+    DEPENDS ${texts} tools/bake_chinese_font.py
+    COMMENT "Baking the fonts"
+    VERBATIM)
+
+add_custom_target(assets DEPENDS pictures.stamp ${fonts})

@@ -1,0 +1,31 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# The windowless platform and what plays on it.
+file(GLOB supportSources CONFIGURE_DEPENDS tests/support/*.cpp)
+list(FILTER supportSources EXCLUDE REGEX "_test\\.cpp$")
+add_library(support STATIC ${supportSources})
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC game platform_sdl)
+
+add_executable(kaldermoor-driver tools/driver/main.cpp tools/driver/commands.cpp)
+target_link_libraries(kaldermoor-driver PRIVATE support)
+
+file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
+list(REMOVE_ITEM testSources ${supportSources})
+add_executable(kaldermoor-tests ${testSources})
+target_link_libraries(kaldermoor-tests PRIVATE support GTest::gmock_main)
+# Optimising the assertions would take longer than running them.
+target_compile_options(kaldermoor-tests PRIVATE -O0)
+gtest_discover_tests(kaldermoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
+
+# These try the bakers, and the finished programs from outside.
+if(NOT KALDERMOOR_SANITIZE)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/test_*.py)
+    foreach(script ${scripts})
+        cmake_path(GET script STEM name)
+        add_test(NAME ${name} COMMAND ${python} ${script})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT KALDERMOOR_BUILD=${CMAKE_BINARY_DIR})
+    endforeach()
+endif()

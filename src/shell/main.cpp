@@ -1,0 +1,76 @@
+#include "shell/main.h"
+
+#include "engine/frame_clock.h"
+#include "platform/platform.h"
+#include "shell/game_host.h"
+#include "shell/preloader.h"
+#include "shell/sound_system.h"
+#include "village/village.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int smallestHighResolutionSide = 1000;
+
+} // namespace
+
+Main::Main() : screenAtStart_(platform().canvas.size()), host_(std::make_unique<GameHost>()) {
+    platform().system.keepAwake();
+
+    const int gameW = std::max(screenAtStart_.width, screenAtStart_.height);
+    const int gameH = std::min(screenAtStart_.width, screenAtStart_.height);
+    gameScale = static_cast<double>(gameH) / designHeight;
+    isHD = gameH >= smallestHighResolutionSide;
+    gameVer = isHD ? "V.1.5.5HD" : "V.1.5.5SD";
+    const std::string assetSet = rootAssets + (isHD ? "retina-" : "normal-");
+    preloaderFolder = assetSet + "preloader";
+    assetsMainFolder = assetSet + "mainmenus";
+    assetsVillageFolder = assetSet + "village";
+    viewPort = {static_cast<int>((gameW - designWidth * gameScale) / 2), 0, gameW, screenAtStart_.height};
+
+    Village::inGame = false;
+    SoundSystem::init();
+    stage_.root().add<Preloader>();
+    layOut();
+}
+
+Main::~Main() { Preloader::statProfileObject->flush(); }
+
+void Main::frame() {
+    FrameClock::tick();
+    if (FrameClock::frame() % framesPerSecond == 0)
+        Preloader::statProfileObject->flush();
+}
+
+void Main::canvasChanged() { layOut(); }
+
+/// On the landscape screen that was measured, the game fills the height. On any other it is fitted in whole.
+void Main::layOut() {
+    const PixelSize screen = platform().canvas.size();
+    const bool asMeasured = screen == screenAtStart_ && screen.width >= screen.height;
+    const double scale = asMeasured ? gameScale
+                                    : std::min(static_cast<double>(screen.width) / designWidth,
+                                               static_cast<double>(screen.height) / designHeight);
+    const auto width = static_cast<int>(std::lround(designWidth * scale));
+    const auto height = static_cast<int>(std::lround(designHeight * scale));
+    stage_.setViewport(
+        {asMeasured ? viewPort.x : (screen.width - width) / 2, (screen.height - height) / 2, width, height});
+    Preloader::back->setScale(scale);
+}
+
+void Main::backKey() { Preloader::exitAndroidGameShow(); }
+
+void Main::textEdited(const std::string& text, const std::string& composing) { stage_.textEdited(text, composing); }
+
+void Main::applicationActivate() {
+    SoundSystem::setInBackground(false);
+    if (SoundSystem::music())
+        SoundSystem::enableMusic();
+}
+
+void Main::applicationDeactivate() {
+    SoundSystem::setInBackground(true);
+    SoundSystem::disableMusic();
+    Preloader::statProfileObject->flush();
+}
