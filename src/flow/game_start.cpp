@@ -5,7 +5,6 @@
 #include "flow/save_slot.h"
 #include "flow/tutorial.h"
 #include "flow/victory_screen.h"
-#include "platform/platform.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
 #include "shell/assets.h"
@@ -51,8 +50,7 @@ void ProfilesMenu::checkStartGame() {
 void ProfilesMenu::newGame() {
     defaultSettings();
     updateSettings();
-    Village::rndSeed = randomBetween(1, 1000);
-    Village::rndSeed2 = randomBetween(1, 1000);
+    Village::drawSeeds();
     beginFirstTurn();
     SoundSystem::changeMusicEvent();
     Preloader::milestoneCheck(gameStartMilestone, "New game");
