@@ -11,6 +11,8 @@ class SuperQuad;
 /// The building screen, the registry of the building slots, and the construction clouds.
 class Buildings : public SuperSprite {
 public:
+    static constexpr int slotCount = 12;
+
     static inline Build *build1, *build2, *build3, *build4, *build5, *build6, *build7, *build8, *build9, *build10,
         *build11, *build12;
     /// The same slots, in the order of their ids.

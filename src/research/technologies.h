@@ -10,6 +10,8 @@ class SuperQuad;
 /// The research screen, the registry of the technology slots, and the turning of culture into technology points.
 class Technologies : public SuperSprite {
 public:
+    static constexpr int slotCount = 32;
+
     static inline Tech *tech1, *tech2, *tech3, *tech4, *tech5, *tech6, *tech7, *tech8, *tech9, *tech10, *tech11,
         *tech12, *tech13, *tech14, *tech15, *tech16, *tech17, *tech18, *tech19, *tech20, *tech21, *tech22, *tech23,
         *tech24, *tech25, *tech26, *tech27, *tech28, *tech29, *tech30, *tech31, *tech32;
