@@ -6,7 +6,7 @@
 class Node;
 class SuperImage;
 
-// The widgets that the research screen and the building screen share.
+// The widgets that the research, building and evolution screens share.
 
 /// The title, description and requirement lines on the desk.
 TooltipFields addTooltipFields(Node& layer, double x, double width, double reqWidth);

@@ -1,6 +1,7 @@
 #include "village/evolution.h"
 
 #include "flow/tutorial.h"
+#include "research/screen_parts.h"
 #include "shell/preloader.h"
 #include "text/strings.h"
 #include "ui/dialog_window.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-SuperText* addText(const std::string& text, Color color, const Box& box, bool centred = true) {
-    return &Evolution::statsCont->add<SuperText>(text, color, box.x, box.y, TextStyle::Main, box.width, box.height,
-                                                 TextOptions{.centred = centred});
+SuperText* addText(const std::string& text, Color color, const Box& box) {
+    return &Evolution::statsCont->add<SuperText>(text, color, box.x, box.y, TextStyle::Main, box.width, box.height);
 }
 
 void announce(const Human& stage) {
@@ -50,9 +50,7 @@ void Evolution::makeCards() {
     human4 = addCard(492);
     human5 = addCard(649);
 
-    selectionFrame = &cards.add<SuperImage>("greenEvol", atlas);
-    selectionFrame->setTouchable(false);
-    selectionFrame->setVisible(false);
+    selectionFrame = &addSelectionFrame(cards, "greenEvol", atlas);
 }
 
 void Evolution::makeBottomPanel() {
@@ -62,9 +60,10 @@ void Evolution::makeBottomPanel() {
     humanNextLevelText = addText(Strings::evol1String, Const::BLACK_COLOR, {535, 480, 120, 35});
     humanPointsDescText = addText("", Const::GREY_COLOR_TEXT, {Preloader::isHD ? 398.0 : 400.0, 485, 70, 18});
 
-    humanAddonTextTitle = addText("", 0x000066, {22, 427, 265, 20}, false);
-    humanAddonTextDesc = addText("", 0x006600, {22, 444, 265, 90}, false);
-    humanAddonTextReq = addText("", 0x990000, {22, 493, 265, 35}, false);
+    const TooltipFields fields = addTooltipFields(*statsCont, 22, 265, 265);
+    humanAddonTextTitle = fields.title;
+    humanAddonTextDesc = fields.description;
+    humanAddonTextReq = fields.req;
 
     const Callback close = [this] { closeEvol(); };
     const Callback accept = [this] { acceptEvol(); };

@@ -7,6 +7,7 @@
 #include "research/buildings.h"
 #include "research/technologies.h"
 #include "shell/main_menu.h"
+#include "ui/super_quad.h"
 #include "village/evolution.h"
 #include "village/map_manager.h"
 
