@@ -27,7 +27,8 @@ void GameTest::startGame(int region, int difficulty, bool tutorial) {
 
 void GameTest::endTurn() {
     game->tap(*Village::endTurnButton);
-    game->frames(framesPerSecond);
+    while (Village::endTurnButton->gray())
+        game->frames(1);
 }
 
 void GameTest::closeDialogs() {
