@@ -68,6 +68,7 @@ TEST_F(EconomyTest, ALargeStepIsCutToThePeopleAndTheRoomThereAre) {
 
     Village::tutorialMode = true;
     tapMinus(lands::wood);
+    closeDialogs();
     tapMinus(lands::river);
     EXPECT_EQ(lands::wood.workers, 189);
     EXPECT_EQ(lands::river.workers, 780);
