@@ -13,11 +13,14 @@ set(python ${PYTHON} -B)
 set(bakeCache ${CMAKE_BINARY_DIR}/bake-cache)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.py tools/atlas/*.py)
+# The research screen is drawn from the game's own tables.
+set(technologyTables src/research/tech_places.cpp src/research/technologies_africa.cpp
+                     src/research/technologies_east.cpp)
 add_custom_command(
     OUTPUT pictures.stamp
     COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_pictures.py ${assetFolder} --cache ${bakeCache}
     COMMAND ${CMAKE_COMMAND} -E touch pictures.stamp
-    DEPENDS ${drawings} tools/bake_pictures.py
+    DEPENDS ${drawings} ${technologyTables} tools/bake_pictures.py
     COMMENT "Baking the pictures"
     USES_TERMINAL VERBATIM)
 

@@ -3,14 +3,14 @@ from art.brush.paint import cord, fill, glow, inked, line, put
 from art.brush.palette import AMBER, BONE, CLAY, GOLD, INK, RED, ROCK, SKIN, STRAW, TEAL, WOOD
 from art.brush.shapes import oval, poly, soft
 from art.figures import tools
-from art.icons.parts import beads, cowrie, detail, pair, solid, sparkle
+from art.icons.parts import beads, detail, pair, shell, solid, sparkle
 from art.interface import ornaments
 
 
 def totem():
     wing = detail('M5,-9L17,-12L15,-7L12,-6.6L13,-4L9,-3.6L9,-1L5,-1Z', TEAL)
-    carving = (line('M-8,3H8', INK, .8) + line('M-8,-11H8', RED[1], 2) + line('M-7,15l2.4,-2l2.3,2l2.3,-2l2.3,2l2.4,-2l2,2',
-                                                                              GOLD[0], 1))
+    carving = (line('M-8,3H8', INK, .8) + line('M-8,-11H8', RED[1], 2)
+               + line('M-7,15l2.4,-2l2.3,2l2.3,-2l2.3,2l2.4,-2l2,2', GOLD[0], 1))
     stare = inked(oval(3.2, -6, 2.3), BONE[0], .6) + fill(oval(3.2, -6, 1.1), INK) + line('M1.6,6.4l3,-1', INK, 1.2)
     return (glow(0, -4, 20) + pair(wing) + pair(detail('M2,-13L8,-17.5L6.4,-11Z', RED))
             + solid(soft('-6.6,-14 6.6,-14 7,20 -7,20', 2.4), WOOD, carving) + pair(stare)
@@ -26,7 +26,7 @@ def necklace():
     fangs = ''.join(put(ornaments.fang(), side * 10, 3, .95, -side * 38, side < 0) for side in (-1, 1))
     return (cord(oval(0, -5, 12, 10.5), STRAW[1], 1, .6) + fangs + pair(beads('11,-9.5', 2.2, GOLD))
             + pair(beads('12,-4', 2.6, TEAL)) + pair(beads('9.6,1.4', 2.6, RED)) + pair(beads('5,4.6', 2.4, TEAL))
-            + put(cowrie(), 0, 10.5, .95))
+            + put(shell(), 0, 10.5, .95))
 
 
 def seeing_eye():
@@ -56,4 +56,5 @@ def one_sun():
                    for index in range(12))
     hand = solid('M4,21L4,13Q3,9 5,7.4Q6.6,8 7.4,11Q11,8 12.6,1Q15,-1 16,2Q16.4,12 11,16V21Z', SKIN,
                  line('M3,18H12', TEAL[1], 2.4))
-    return glow(0, -4, 21, opacity=.9) + rays + solid(oval(0, -4.5, 7), GOLD, line(oval(0, -4.5, 3.8), AMBER[2], 1)) + pair(hand)
+    disc = solid(oval(0, -4.5, 7), GOLD, line(oval(0, -4.5, 3.8), AMBER[2], 1))
+    return glow(0, -4, 21, opacity=.9) + rays + disc + pair(hand)

@@ -1,6 +1,6 @@
 """Tools of stone and the working of metal."""
 from art.brush.paint import cel, cord, fill, glow, line, put
-from art.brush.palette import DARKWOOD, FLINT, GOLD, ROCK, TEAL
+from art.brush.palette import DARKWOOD, FLINT, GOLD, HIDE, RED, ROCK, TEAL
 from art.brush.shapes import oval, poly, soft
 from art.figures import tools
 from art.figures.animals import SOOT
@@ -12,12 +12,12 @@ SCAR = '#3F465C'
 
 
 def pebble_chopper():
-    scars = (fill(poly('-16,2 -7,-1 -2,3 4,-1 14,2 14,-16 -16,-16'), FLINT[1])
-             + fill(poly('-12,-4 -6,-10 -2,-6 -2,3 -7,-1'), FLINT[0]) + fill(poly('4,-1 5,-9 14,-4 14,2'), FLINT[2])
-             + line('M-14,2L-7,-1L-2,3L4,-1L13,2M-2,3V-7M4,-1L5,-8', SCAR, .7) + line('M-7,8h1M3,10h2M7,6h1', ROCK[2], 1))
-    pebble = solid('M-13,0L-11,-5L-6,-10L-2,-7L2,-11L6,-8L10,-6L12,1C14,18-15,18-13,0Z', ROCK, scars)
-    return (put(pebble, -1, 2, 1, -12) + detail(poly('9,-15 15,-13 11,-9'), FLINT)
-            + detail(poly('-15,-11 -11,-15 -10,-11'), FLINT))
+    scars = (fill(poly('-16,-2 -7,-2 -3,3 3,0 8,5 17,3 17,-16 -16,-16'), FLINT[1])
+             + fill(poly('-7,-2 -5,-12 1,-8 -3,3'), FLINT[0]) + fill(poly('3,0 7,-9 17,-3 17,3 8,5'), FLINT[2])
+             + line('M-14,-2H-7L-3,3L3,0L8,5L15,3M-7,-2L-5,-10M-3,3L1,-7M3,0L7,-7', SCAR, .7)
+             + line('M-9,5h1M-1,8h2M-6,9h1', ROCK[2], 1))
+    pebble = solid('M-14,2L-12,-6L-5,-11L1,-7L7,-8L15,-1L13,7Q8,13-4,12Q-14,11-14,2Z', ROCK, scars)
+    return (put(pebble, -.5, 3) + detail(poly('8,-15 14,-12 9,-9.6'), FLINT) + streaks('M2,-9v-5M-2,-11l-2,-3'))
 
 
 def handaxe():
@@ -37,14 +37,17 @@ def fine_blades():
 
 
 def hafted_tools():
-    return put(tools.hammer(1.2), 9, 10, .95, -42) + put(tools.axe(1.15), -10, 10, .86, 30)
+    edge = fill('M-15,-16L-11,-8L-14,2H-20V-16Z', FLINT[0])
+    head = solid(soft('-14,-15 -4,-13 9,-13 12,-8 9,-3 -4,-3 -13,1 -16,-7'), FLINT, edge)
+    axe = stick((0, -15), (0, 19), 2.2, HIDE) + head + binding('M-3,-13L3,-3M3,-13L-3,-3M-2,12h4M-2,14.6h4', RED[1])
+    return put(axe, 1, 0, .95, 28)
 
 
-def polished_celt():
-    shine = line('M-3,-10L-4.6,6', GLEAM, 1.3, .9) + fill('M-9,8Q0,5 9,8V16H-9Z', JADE[0])
-    celt = solid('M-3.6,-13Q0,-15 3.6,-13L7.4,9Q0,15-7.4,9Z', JADE, shine)
-    return (solid(soft('-16,7 0,9 16,7 14,16 -14,16', 2), ROCK) + put(celt, 1, -3, 1, 38) + sparkle(-10, -9, 1.2)
-            + sparkle(12, 1, .8))
+def polished_adze():
+    shine = line('M2,-11Q9,-10 13,-4', GLEAM, 1.2, .9)
+    blade = solid('M-6,-14Q10,-17 17,-4Q15,2 9,2Q6,-6-6,-7Z', JADE, shine)
+    adze = stick((-3, -12), (-3, 19), 2.1, HIDE) + blade + binding('M-5,-14.4v7.6M-2.4,-14.8v8M.2,-14.8v8.4')
+    return put(adze, -3, 0, .98, 14) + sparkle(10, 11, 1.2) + sparkle(-12, -9, .8)
 
 
 def pick_and_ore():
@@ -58,8 +61,9 @@ def pick_and_ore():
 def beaten_copper():
     dents = line('M-6,1h2M1,-1h2M5,2h2', COPPER[2], 1.1)
     sheet = solid('M-14,-4Q0,-1 14,-4Q10,0 15,5Q0,2-15,5Q-10,0-14,-4Z', COPPER, dents)
-    return (solid(soft('-12,8 12,8 14,20 -14,20', 2), SOOT) + put(sheet, 0, 7) + put(tools.hammer(1.3), 12, -11, .78, -104)
-            + streaks('M-13,-1l-3,-3M3,0l3,-3') + sparkle(11, -2, .7, GOLD[0]))
+    return (solid(soft('-12,8 12,8 14,20 -14,20', 2), SOOT) + put(sheet, 0, 7)
+            + put(tools.hammer(1.3), 12, -11, .78, -104) + streaks('M-13,-1l-3,-3M3,0l3,-3')
+            + sparkle(11, -2, .7, GOLD[0]))
 
 
 def crucible():

@@ -33,7 +33,7 @@ def full_basket():
 
 def hoe_and_sprout():
     blade = solid(soft('-4,-15 -9,-13 -16,-3 -15,3 -10,1 -2,-9', 1.2), FLINT, fill('M-18,-2L-10,-2V5H-18Z', FLINT[0]))
-    return (stick((-7, -14), (17, 0)) + blade + binding('M-7,-14l4,5M-3,-14l-4,4') + soil(11) + _sprout(2, 12, 1.25))
+    return (stick((-7, -14), (17, 0), 1.7, HIDE) + blade + binding('M-7,-14l4,5M-3,-14l-4,4') + soil(11) + _sprout(2, 12, 1.25))
 
 
 def sowing():
@@ -68,6 +68,6 @@ def bread():
 
 def plough():
     share = solid(soft('3,5 15,13 1,13', 1), FLINT)
-    return (soil(13) + cord('M-7,7C-4,-7 6,-9 15,-7', WOOD[1], 3, 1) + stick((14, -13), (15.5, -1), 1.5, HIDE)
-            + cord('M-14,-13Q-11,-1-7,9L5,10', WOOD[0], 3.2, 1) + stick((-16, -12), (-9, -15), 1.5) + share
+    return (soil(13) + cord('M-7,7C-4,-7 6,-9 15,-7', HIDE[1], 3, 1) + stick((14, -13), (15.5, -1), 1.5, HIDE)
+            + cord('M-14,-13Q-11,-1-7,9L5,10', HIDE[0], 3.2, 1) + stick((-16, -12), (-9, -15), 1.5) + share
             + binding('M-10,3l5,1M-9,6l5,0') + beads('13,7 16,10', 1.3, EARTH))

@@ -19,8 +19,9 @@ def antelope_and_spear():
     horn = detail('M1.4,-4C1,-10 7,-11 5,-18C11,-11 5,-9 5,-3Z', HAIR)
     blaze = fill('M-2,-6H2L1,10H-1Z', FAWN[2]) + fill(oval(0, 14, 5, 4), BONE[0])
     head = solid('M0,-6C9,-6 8,3 5,7Q4,15 0,15Q-4,15-5,7C-8,3-9,-6 0,-6Z', FAWN, blaze)
-    return (put(emblems.spear(30, 1.1), -5, 9, .72, -76) + pair(horn) + _ears(5, -2, 68, FAWN, 1.1) + head
-            + eye(-3.8, 1.4) + eye(3.8, 1.4) + fill(soft('-2.4,10.6 2.4,10.6 0,13.8', .8), INK))
+    antelope = (pair(horn) + _ears(5, -2, 62, FAWN, .9) + head + eye(-3.8, 1.4) + eye(3.8, 1.4)
+                + fill(soft('-2.4,10.6 2.4,10.6 0,13.8', .8), INK))
+    return put(emblems.spear(30, 1.2), -12, -3, .76, -3) + put(antelope, 4.5, .5, .92)
 
 
 def propped_trap():

@@ -21,10 +21,10 @@ def fire_drill():
 
 
 def hide_tunic():
-    spots = fill(''.join(blob(x, y, 1.7, 1.3, 5) for x, y in pts('-5,-3 5,-2 0,0 -7,9 -1,11 7,10 11,-7 -12,-7')), WOOD[2])
+    spots = ''.join(blob(x, y, 1.7, 1.3, 5) for x, y in pts('-5,-3 5,-2 0,0 -7,9 -1,11 7,10 11,-7 -12,-7'))
     outline = soft('-5,-14 0,-10 5,-14 12,-12 16,-4 11,-1 8,-5 8,4 12,14 7,12 4,16 0,13 -4,16 -7,12 -12,14 -8,4 -8,-5 '
                    '-11,-1 -16,-4 -12,-12', 1)
-    return (solid(outline, AMBER, spots)
+    return (solid(outline, AMBER, fill(spots, WOOD[2]))
             + detail('M-8,-14L-4,-15L0,-11L4,-15L8,-14L7,-10H5L4,-7H2L0,-4.5L-2,-7H-4L-5,-10H-7Z', BONE)
             + cord('M-8,4Q0,6 8,4M2,5l-1,5M2,5l3,4', RED[1], 1.5, .6))
 
@@ -40,7 +40,8 @@ def woven_dress():
 
 def tent():
     seams = line('M-9,0Q0,4 9,0', HIDE[2], .9, 1, '1.6 1.6') + line(zigzag(-16, 9, 34, 2.6, 2.6), RED[1], 1.2)
-    return (soil(13) + pair(stick((-4, -16), (3, -5), 1.1)) + solid('M-2,-10H2Q8,2 16,14Q0,17-16,14Q-8,2-2,-10Z', HIDE, seams)
+    return (soil(13) + pair(stick((-4, -16), (3, -5), 1.1))
+            + solid('M-2,-10H2Q8,2 16,14Q0,17-16,14Q-8,2-2,-10Z', HIDE, seams)
             + inked('M0,1Q2,9 5,15H-5Q-2,9 0,1Z', PLATE, .5) + detail('M0,1Q3,8 9,11L5,15Q2,9 0,1Z', BONE))
 
 
@@ -69,7 +70,8 @@ def mud_house():
 
 
 def stone_gate():
-    courses = line('M-16,-3H16M-16,3H16M-16,9H16M-6,-9v6M6,-9v6M-10,-3v6M10,-3v6M-12,9v6M12,9v6M-8,3v6M8,3v6', ROCK[2], .8)
+    courses = line('M-16,-3H16M-16,3H16M-16,9H16M-6,-9v6M6,-9v6M-10,-3v6M10,-3v6M-12,9v6M12,9v6M-8,3v6M8,3v6',
+                   ROCK[2], .8)
     wall = soft('-14,-14 -8,-14 -8,-9 -3,-9 -3,-14 3,-14 3,-9 8,-9 8,-14 14,-14 15,15 -15,15', .8)
     arch = 'M-6,14V5a6,6 0 0 1 12,0V14'
     return (solid(wall, ROCK, courses) + fill(arch + 'v1.6h-12Z', PLATE) + cord(arch, BONE[1], 2.8, .7)

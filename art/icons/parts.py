@@ -1,6 +1,6 @@
 """The icons' line weight, and the small things that several of them show."""
 from art.brush.paint import cel, cord, fill, inked, line, put
-from art.brush.palette import BONE, GOLD, INK, LEAF, STRAW, WOOD
+from art.brush.palette import BONE, GOLD, LEAF, STRAW, WOOD
 from art.brush.shapes import capsule, oval, pts
 
 OUTLINE = 1.05
@@ -77,9 +77,10 @@ def wheat_ear():
             + ''.join(put(seed, 0, y, .85, angle) for y in (-14, -10.4, -6.8) for angle in (-38, 38)))
 
 
-def cowrie():
-    return (solid(oval(0, 0, 4.6, 6.4), BONE) + line('M0,-4.6Q1,0 0,4.6', INK, 1)
-            + line('M-1.2,-2.4h3M-1,0h3M-1.2,2.4h3', INK, .5))
+def shell():
+    ribs = line('M0,-5L-5,4M0,-5L-1.8,6M0,-5L1.8,6M0,-5L5,4', '#D0907C', .7)
+    return solid('M-2.6,-6H2.6L2.2,-4L7,1Q7,4 4.6,4.4Q3.6,6.6 1.6,6Q0,7.4-1.6,6Q-3.6,6.6-4.6,4.4Q-7,4-7,1L-2.2,-4Z',
+                 BONE, ribs)
 
 
 def arrow_head(material):

@@ -6,14 +6,14 @@ from art.figures import cast
 from art.figures.animals import SLATE
 from art.figures.face import portrait
 from art.figures.look import LAPIS
-from art.icons.parts import WATER, arrow_head, beads, cowrie, detail, pair, solid, sparkle, stick
+from art.icons.parts import arrow_head, beads, detail, shell, solid, sparkle, stick
 from art.interface import emblems
 from art.scenery.mudbrick import ADOBE, BRICK
 
 
 def barter():
     arrow = cord('M-1,-13Q10,-14 12,-6', GOLD[1], 2.4, .8) + put(arrow_head(GOLD), 12, -6.5, 1, 172)
-    return arrow + put(arrow, rot=180) + put(emblems.food(), -7.5, -6, .6) + put(cowrie(), 7.5, 8, 1.1, 25)
+    return arrow + put(arrow, rot=180) + put(emblems.food(), -7.5, -6, .6) + put(shell(), 8, 8.5, 1.05, -20)
 
 
 def scales():
@@ -21,7 +21,8 @@ def scales():
         return put(line('M-5.4,0L0,-13L5.4,0', BONE[0], .8) + load + detail('M-6.4,0H6.4Q5,5 0,5T-6.4,0Z', GOLD), x, y)
 
     return (stick((0, -13), (0, 13), 1.5) + solid('M-8,16Q-6,11 0,11T8,16Z', WOOD)
-            + pan(-10, 5, beads('-2,-1.4 2,-1.4 0,-4', 2, RED)) + pan(10, 1, detail(soft('-3,0 -2,-5 2,-5 3,0', 1), TEAL))
+            + pan(-10, 5, beads('-2,-1.4 2,-1.4 0,-4', 2, RED))
+            + pan(10, 1, detail(soft('-3,0 -2,-5 2,-5 3,0', 1), TEAL))
             + stick((-11, -8.4), (11, -12.4), 1.3, GOLD) + beads('0,-10.4', 2.3, GOLD))
 
 
@@ -42,21 +43,24 @@ def clay_tablet():
 
 
 def law_stele():
-    relief = (fill(oval(0, -10.5, 2.4), GOLD[1]) + line('M0,-15v1M-4.6,-10.5h1M3.6,-10.5h1M-3.4,-14l.7,.7M3.4,-14l-.7,.7',
-                                                        GOLD[1], 1))
+    relief = (fill(oval(0, -10.5, 2.4), GOLD[1])
+              + line('M0,-15v1M-4.6,-10.5h1M3.6,-10.5h1M-3.4,-14l.7,.7M3.4,-14l-.7,.7', GOLD[1], 1))
     rows = ''.join(fill(oval(-5.4, y, 1), RED[2]) + line(f'M-2.6,{y}H6.4', INK, 1.2, 1, dash)
                    for y, dash in ((-2.5, '3 2'), (1.5, '1 2 4 2'), (5.5, '5 2'), (9.5, '2 2')))
     stele = solid('M-10,14V-7C-10,-20 10,-20 10,-7V14Z', BONE, fill(rect(-11, -19, 22, 13.4), LAPIS[1]) + relief + rows)
     return stele + solid(soft('-13,12.6 13,12.6 15,17 -15,17', 1), SLATE)
 
 
-def town_plan():
-    roofs = ((-10, -10, 7, 7, RED), (3, -10, 7, 7, CLAY), (-10, 3, 7, 7, CLAY), (3, 3, 7, 7, LAPIS))
-    houses = ''.join(detail(rect(x, y, width, height), roof, line(f'M{x},{y}l7,7m0,-7l-7,7', roof[2], .7))
-                     for x, y, width, height, roof in roofs)
-    towers = ''.join(detail(oval(x, y, 3), ROCK) for x in (-13.4, 13.4) for y in (-13.4, 13.4))
-    return (fill(rect(-13, -13, 26, 26), ADOBE[0]) + houses + beads('0,0', 1.7, WATER)
-            + cord('M-3.4,13.4H-13.4V-13.4H13.4V13.4H3.4', ROCK[1], 1.8, .8) + towers)
+def planned_town():
+    def house(x, y, height, roof):
+        walls = poly([(-5.5, 0), (0, 3.2), (5.5, 0), (5.5, -height), (0, -3.2 - height), (-5.5, -height)])
+        return put(inked(walls, ADOBE[0], .8) + fill(f'M0,3.2L5.5,0V{-height}H0Z', ADOBE[2])
+                   + inked(f'M-5.5,{-height}l5.5,3.2l5.5,-3.2l-5.5,-3.2Z', roof[1], .4)
+                   + fill('M-3.8,1v-3l2,1.1v3Z', PLATE), x, y)
+
+    streets = line('M-9,0L9,11M9,0L-9,11', BONE[0], 2.4)
+    return (solid(soft('0,-5.5 19,5.5 0,16.5 -19,5.5', 2), LEAF, streets) + house(0, -2, 11, GOLD)
+            + house(-10.5, 4.5, 7, RED) + house(10.5, 4.5, 8, LAPIS) + house(0, 11.5, 4.5, CLAY))
 
 
 def ranks():
@@ -72,8 +76,8 @@ def ranks():
 def ziggurat():
     def tier(reach, top, height, clay):
         niches = line(f'M{3 - reach},{top + height / 2 + 1}H{reach}', clay[2], 1.8, 1, '.1 4')
-        return solid(poly([(1.5 - reach, top), (reach - 1.5, top), (reach, top + height), (-reach, top + height)]), clay,
-                     line(f'M{-reach},{top + 1.4}H{reach}', LAPIS[1], 1.4) + niches)
+        outline = poly([(1.5 - reach, top), (reach - 1.5, top), (reach, top + height), (-reach, top + height)])
+        return solid(outline, clay, line(f'M{-reach},{top + 1.4}H{reach}', LAPIS[1], 1.4) + niches)
 
     treads = line(''.join(f'M-6,{y}H6' for y in range(-8, 21, 3)), STRAW[2], .8)
     return (glow(0, -10, 28) + solid(rect(-6, -19, 12, 9), GOLD) + fill('M-2,-10v-4a2,2 0 0 1 4,0v4Z', PLATE)

@@ -10,6 +10,7 @@ WAR = ('#C45A4C', '#A03A38', '#782A30')
 BELIEFS = ('#8468B4', '#644A98', '#4A3878')
 HOMES = ('#4CA8A4', '#2E8488', '#22646E')
 SOCIETY = ('#B0648C', '#8C4470', '#683458')
+LOCKED = ('#504C54', '#3E3A42', '#2C2830')  # Dark, so that a subject stands out without its colours.
 
 
 def tile(subject, ground, width, height):

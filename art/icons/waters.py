@@ -1,9 +1,9 @@
 """Fishing and boats."""
 from art.brush.paint import clip, cord, fill, line, put
-from art.brush.palette import BONE, CLAY, HIDE, INK, RED, STRAW, WOOD
+from art.brush.palette import AMBER, BONE, CLAY, HIDE, INK, RED, STRAW, WOOD
 from art.brush.shapes import oval, soft
 from art.figures import tools
-from art.icons.parts import WATER, beads, binding, detail, pair, solid, stick, waves
+from art.icons.parts import WATER, beads, binding, detail, eye, pair, solid, stick, waves
 
 
 def speared_fish():
@@ -19,9 +19,10 @@ def bone_hook():
 
 def net():
     bag = 'M-15,-11Q0,-6 15,-11C17,8 8,16 0,16C-8,16-17,8-15,-11Z'
-    mesh = ''.join(f'M{x},-14l32,32M{-x},-14l-32,32' for x in range(-42, 15, 7))
-    return (fill(bag, '#1C3C68', .6) + put(tools.fish(1.4), 1, -1, .78, 10)
-            + put(tools.fish(1.6), -1, 9, .6, -10, True) + clip(bag, line(mesh, BONE[0], .8))
+    mesh = ''.join(f'M{x},-14l32,32M{-x},-14l-32,32' for x in range(-40, 15, 8))
+    catch = (detail('M6,0L13,-6Q11,0 13,6Z', AMBER) + solid('M-12,1C-8,-8 3,-8 8,0C3,8-8,8-12,1Z', AMBER)
+             + eye(-7, -1, 1.3))
+    return (fill(bag, '#1C3C68', .6) + put(catch, 0, 3, .95, 18) + clip(bag, line(mesh, BONE[0], .65, .9))
             + cord(bag, STRAW[1], 1.2, .7) + beads('-14,-11 -5,-9 5,-9 14,-11', 2.4, CLAY))
 
 

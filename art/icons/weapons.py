@@ -26,7 +26,8 @@ def flying_spear():
 
 def bow_and_arrow():
     fletching = detail('M0,10L3.4,13V19L0,16L-3.4,19V13Z', TEAL)
-    return put(line('M-18,3L0,14L18,3', BONE[0], 1) + cord('M-19,2Q-15,3-12,-2C-6,-10 6,-10 12,-2Q15,3 19,2', HIDE[1], 2.6, 1)
+    return put(line('M-18,3L0,14L18,3', BONE[0], 1)
+               + cord('M-19,2Q-15,3-12,-2C-6,-10 6,-10 12,-2Q15,3 19,2', HIDE[1], 2.6, 1)
                + fletching + cord('M0,16V-14', BONE[1], 1.3, .7) + put(arrow_head(PALE_FLINT), 0, -14, 1.1), rot=45)
 
 
@@ -42,8 +43,8 @@ def mace_and_knife():
 def copper_axe():
     edge = fill('M11,-20Q16,-8 11,4H20V-20Z', COPPER[0]) + fill(oval(5, -11.5, 1.3, 1.8) + oval(5, -5, 1.3, 1.8), INK)
     blade = solid('M-3,-12H3Q7,-13 9,-18C18,-13 18,-3 9,2Q7,-3 3,-4H-3Z', COPPER, edge)
-    return (put(stick((0, -15), (0, 20), 1.9, LEATHER) + blade + binding('M-2,12h4M-2,14.6h4M-2,17.2h4'), -3.5, -.5, 1, 20)
-            + sparkle(-11, -10, 1.1) + sparkle(10, 12, .7))
+    axe = stick((0, -15), (0, 18), 1.9, HIDE) + blade + binding('M-2,11h4M-2,13.6h4', TEAL[0])
+    return put(axe, -3.5, -.5, 1, 20) + sparkle(-11, -10, 1.1) + sparkle(10, 12, .7)
 
 
 def sword_and_shield():
@@ -59,5 +60,6 @@ def horse():
     head = solid('M-12,22C-13,4-9,-10 1,-12C7,-12 10,-5 16,2C18,7 13,10 9,8Q6,4 2,3Q2,12 8,22Z', WOOL,
                  fill(oval(15, 6, 5), '#C8B0AC'))
     bridle = line('M12,-1L8,7M-1,-10Q0,-1 9,4', TEAL[2], 1.5) + cord('M9,5Q2,16-11,10', LEATHER[0], 1, .5)
-    return (mane + head + detail('M-3,-9Q-5,-14-2,-17.5Q2,-14 1,-10Z', WOOL) + detail('M1,-13Q7,-14 8,-8Q3,-8 1,-13Z', HAIR)
-            + bridle + beads('9,4.4', 1.4, GOLD) + eye(5, -4.4) + fill(oval(14, 3.4, .9), INK))
+    return (mane + head + detail('M-3,-9Q-5,-14-2,-17.5Q2,-14 1,-10Z', WOOL)
+            + detail('M1,-13Q7,-14 8,-8Q3,-8 1,-13Z', HAIR) + bridle + beads('9,4.4', 1.4, GOLD)
+            + eye(5, -4.4) + fill(oval(14, 3.4, .9), INK))

@@ -5,12 +5,11 @@ from art.brush.paint import cel, cord, fx, line, put
 from art.brush.palette import INK
 from art.brush.shapes import oval, soft
 from art.catalog import picture
+from art.research.tree import BIG_TILE, FRAME_INSET, SMALL_TILE
 
 YELLOW = ('#FFFBB0', '#FFD91E', '#D89A14')
 RED = ('#FF9A80', '#F0301E', '#A81C1C')
 GREEN = ('#C8FFA0', '#3FDC34', '#1E962C')
-TECH_SMALL = 40, 40
-TECH_BIG = 66, 48
 
 
 def border(width, height, material, lit=False):
@@ -45,8 +44,8 @@ def framed(style, tile, corner):
 
 # The tile's size, and how far inside the frame's box the tile's corner lies.
 TILES = (
-    ('TechSmall', 'mainmenus', TECH_SMALL, 1),
-    ('TechBig', 'mainmenus', TECH_BIG, 1),
+    ('TechSmall', 'mainmenus', SMALL_TILE, FRAME_INSET),
+    ('TechBig', 'mainmenus', BIG_TILE, FRAME_INSET),
     ('BuildBig', 'village', (160, 125), 4),
     ('BuildSmall', 'village', (160, 96), 4),
     ('Evol', 'village', (126, 238), 4),
