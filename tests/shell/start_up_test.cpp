@@ -1,0 +1,91 @@
+#include "flow/credits_menu.h"
+#include "shell/main.h"
+#include "shell/main_menu.h"
+#include "shell/preloader.h"
+#include "support/game_test.h"
+#include "support/launch.h"
+#include "text/strings.h"
+#include "ui/super_quad.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using StartUp = GameTest;
+using testing::ElementsAre;
+
+TEST_F(StartUp, TheShorterSideChoosesScaleAndAssetSet) {
+    struct Case {
+        PixelSize screen;
+        double scale;
+        int x;
+        const char* version;
+    };
+    for (const Case& expected :
+         {Case{{1280, 720}, 1.2, 160, "V.1.5.5SD"}, Case{{720, 1280}, 1.2, 160, "V.1.5.5SD"},
+          Case{{1500, 999}, 1.665, 84, "V.1.5.5SD"}, Case{{1280, 1000}, 1000 / 600.0, -26, "V.1.5.5HD"}}) {
+        launch("es", {.screen = expected.screen});
+        EXPECT_DOUBLE_EQ(Main::gameScale, expected.scale);
+        EXPECT_EQ(Main::viewPort.x, expected.x);
+        EXPECT_TRUE(game->shows(expected.version));
+    }
+}
+
+TEST_F(StartUp, AfterARotationTheGameIsWholeAndTappable) {
+    launch("es", {.screen = {1280, 720}});
+    game->device().canvas().resize({400, 900});
+    game->application().canvasChanged();
+    // At half size and 300 pixels down, this is the credits button.
+    game->application().touch(TouchPhase::began, 346, 468);
+    game->application().touch(TouchPhase::ended, 346, 468);
+    EXPECT_TRUE(MainMenu::creditsMenu->visible());
+}
+
+TEST_F(StartUp, TheFlagsWaitForATapAndTheSplashLastsSeventyOneFrames) {
+    game.emplace(storage);
+    game->tap({450, 220});
+    game->frames(300);
+    EXPECT_TRUE(game->shows("SELECT YOUR LANGUAGE"));
+
+    chooseLanguage(*game, "ru");
+    game->frames(splashFrames - 1);
+    EXPECT_THAT(game->device().effects, ElementsAre("splashSound"));
+    EXPECT_TRUE(game->texts().empty() && game->device().tracks.empty());
+    game->frames(1);
+    EXPECT_TRUE(game->shows("Играть"));
+    EXPECT_THAT(game->device().tracks, ElementsAre("musicMenu"));
+}
+
+TEST_F(StartUp, TheBackKeyQuitsOutsideAGameAndAsksInOne) {
+    game.emplace(storage);
+    game->back();
+    EXPECT_TRUE(game->device().hasQuit);
+
+    launch();
+    startGame();
+    for (const bool asking : {true, false, true}) {
+        game->back();
+        EXPECT_EQ(MainMenu::pushBlock->visible(), asking);
+    }
+    game->tapText(Strings::tutorialNoButtonString);
+    EXPECT_FALSE(game->device().hasQuit || MainMenu::pushBlock->visible());
+    game->back();
+    game->tapText(Strings::tutorialYesButtonString);
+    EXPECT_TRUE(game->device().hasQuit);
+}
+
+TEST_F(StartUp, MilestonesAreStoredWithinASecondAndAtTheEnd) {
+    storage.records["stat"] = "{\"milestone5done\": tr";
+    launch();
+    EXPECT_THAT(std::exchange(game->device().warnings, {}), ElementsAre(testing::HasSubstr("stat is damaged")));
+    for (const int id : {0, 3, 8, 9, 12})
+        Preloader::milestoneCheck(id, "a note");
+    game->frames(framesPerSecond);
+    EXPECT_EQ(storage.records["stat"], R"({"milestone1done":true,"milestone2done":true})");
+
+    Preloader::milestoneCheck(8);
+    quit();
+    EXPECT_THAT(storage.records["stat"], testing::HasSubstr("milestone8done"));
+}
+
+} // namespace
