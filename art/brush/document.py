@@ -21,6 +21,9 @@ DEFINITIONS = f'''
 <filter id="grey" color-interpolation-filters="sRGB">
   <feColorMatrix values=".2 .4 .08 0 .12 .2 .4 .08 0 .11 .2 .4 .08 0 .12 0 0 0 1 0"/>
 </filter>
+<filter id="silver" color-interpolation-filters="sRGB">
+  <feColorMatrix values=".45 .45 .08 0 .05 .45 .45 .08 0 .04 .45 .45 .08 0 .06 0 0 0 1 0"/>
+</filter>
 <filter id="tooth" x="0" y="0" width="1" height="1">
   <feTurbulence type="fractalNoise" baseFrequency=".55" numOctaves="2" seed="4"/>
   <feColorMatrix values="0 0 0 0 .1 0 0 0 0 .04 0 0 0 0 .01 1.6 0 0 0 -.68"/>

@@ -34,7 +34,7 @@ def clip(path, drawing):
 
 
 def fx(name, drawing, opacity=1):
-    """Applies one of the document's filters: blur, haze, rim, grey or tooth."""
+    """Applies one of the document's filters: blur, haze, rim, grey, silver (a grey of full contrast) or tooth."""
     return '<g ' + (f'filter="url(#{name})" ' if name else '') + f'opacity="{opacity}">{drawing}</g>'
 
 

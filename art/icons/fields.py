@@ -33,7 +33,8 @@ def full_basket():
 
 def hoe_and_sprout():
     blade = solid(soft('-4,-15 -9,-13 -16,-3 -15,3 -10,1 -2,-9', 1.2), FLINT, fill('M-18,-2L-10,-2V5H-18Z', FLINT[0]))
-    return (stick((-7, -14), (17, 0), 1.7, HIDE) + blade + binding('M-7,-14l4,5M-3,-14l-4,4') + soil(11) + _sprout(2, 12, 1.25))
+    return (stick((-7, -14), (17, 0), 1.7, HIDE) + blade + binding('M-7,-14l4,5M-3,-14l-4,4')
+            + soil(11) + _sprout(2, 12, 1.25))
 
 
 def sowing():

@@ -38,7 +38,7 @@ def coloured(technology, subject, ground):
 
 
 def grey(technology, subject):
-    return fx('grey', coloured(technology, subject, tile.LOCKED))
+    return fx('silver', coloured(technology, subject, tile.LOCKED))
 
 
 for ground, subjects in BRANCHES.items():
