@@ -1,0 +1,101 @@
+"""The real program in a real window, and what it says when it cannot start."""
+import json
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageGrab
+
+from running import BUILD, Driver, virtual_display, without_display
+
+WIDTH, HEIGHT = 1280, 720
+SCALE, MARGIN = 1.2, 160
+PATIENCE = 60
+# In design points: the upper flags, and the column of buttons, which no cloud crosses.
+FLAGS = (160, 200, 640, 290)
+MENU_BUTTONS = (660, 262, 726, 465)
+
+
+def in_pixels(*coordinates):
+    return [round(value * SCALE) + (0 if index % 2 else MARGIN) for index, value in enumerate(coordinates)]
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.environment = self.enterContext(virtual_display(WIDTH, HEIGHT))
+
+
+class Window(ProgramTest):
+    def expected(self, area, *commands):
+        """What the windowless game shows there after these commands."""
+        with Driver(self.folder / 'driver', '--size', f'{WIDTH}x{HEIGHT}') as driver:
+            driver.run(*commands, f'shot {self.folder}/expected.png')
+        with Image.open(self.folder / 'expected.png') as shot:
+            return shot.crop(in_pixels(*area)).tobytes()
+
+    def wait_for(self, area, *commands):
+        wanted = self.expected(area, *commands)
+        deadline = time.monotonic() + PATIENCE
+        while ImageGrab.grab(in_pixels(*area), xdisplay=self.environment['DISPLAY']).tobytes() != wanted:
+            self.assertLess(time.monotonic(), deadline, f'the window never showed what follows {commands}')
+            time.sleep(.1)
+
+    def xdotool(self, *arguments):
+        subprocess.run(['xdotool', *map(str, arguments)], env=self.environment, check=True)
+
+    def test_clicks_lead_from_the_flags_to_the_main_menu_and_escape_quits(self):
+        game = subprocess.Popen([BUILD / 'kaldermoor', '--data', self.folder / 'data'], env=self.environment, cwd='/',
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(game.kill)
+        self.wait_for(FLAGS, 'frames 60')
+        self.xdotool('mousemove', *in_pixels(450, 220), 'click', 1)
+        self.wait_for(MENU_BUTTONS, 'frames 60', 'tap 450 220', 'frames 71')
+        self.xdotool('search', '--name', 'Kaldermoor', 'windowfocus', '--sync')
+        self.xdotool('key', 'Escape')
+
+        warnings = game.communicate(timeout=PATIENCE)[1]
+        self.assertEqual(game.returncode, 0)
+        self.assertRegex(warnings, r'^kaldermoor: playing without sound: .*\n$')
+        self.assertTrue(json.loads((self.folder / 'data/stat.json').read_text())['milestone2done'])
+
+
+class Refusals(ProgramTest):
+    def assert_refuses(self, cause, *options, program=BUILD / 'kaldermoor', environment=None):
+        result = subprocess.run([program, '--data', self.folder / 'data', *options], capture_output=True, text=True,
+                                env=environment or self.environment, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, rf'^kaldermoor: .*{cause}.*\n$')
+
+    def test_wrong_options(self):
+        self.assert_refuses('unknown option --wide', '--wide')
+        self.assert_refuses('needs a value', '--window')
+        for size in ('800', '0x600', '800x600x2', '99999999999x600'):
+            self.assert_refuses(f'the size {size} ', '--window', size)
+
+    @unittest.skipIf(Path('/dev/dri').exists(), 'the console of this machine can serve as a display')
+    def test_no_display(self):
+        self.assert_refuses('no display', environment=without_display())
+
+    def test_damaged_assets(self):
+        def cut_short(path):
+            path.write_bytes(path.read_bytes()[:200])
+
+        for number, (pattern, damage, cause) in enumerate((
+                ('normal-mainmenus', shutil.rmtree, 'cannot read .*normal-mainmenus'),
+                ('normal-preloader/index.json', cut_short, 'index .* is damaged'),
+                ('normal-mainmenus/windowPic*', cut_short, 'windowPic.* is damaged'),
+                ('fonts/title.otf', Path.unlink, 'font .*title.otf'),
+                ('fonts/game.ttf', cut_short, 'font .*game.ttf'))):
+            with self.subTest(pattern):
+                copy = self.folder / f'copy{number}'
+                shutil.copytree(BUILD / 'ast', copy / 'ast', ignore=shutil.ignore_patterns('retina-*'))
+                damage(next((copy / 'ast').glob(pattern)))
+                self.assert_refuses(cause, program=shutil.copy(BUILD / 'kaldermoor', copy))
+
+
+if __name__ == '__main__':
+    unittest.main()
