@@ -44,7 +44,7 @@ TEST_F(EventLands, EachCandidateTakesADrawUntilAnOpenOneRollsOne) {
     }
 }
 
-TEST_F(EventLands, NewTerritorySquaresTheMultiplierButKeepsItFinite) {
+TEST_F(EventLands, NewTerritorySquaresTheMultiplierWithoutLimit) {
     struct Case {
         double before, after;
         int capacity, room;
@@ -53,13 +53,12 @@ TEST_F(EventLands, NewTerritorySquaresTheMultiplierButKeepsItFinite) {
                              {1.2, 1.728, 11, 19},
                              {0.75, 0.9, 11, 9},
                              {0.1, 0.12, 10, 1},
-                             {1e200, std::numeric_limits<double>::max(), 11, 2147483647}}) {
+                             {1e200, std::numeric_limits<double>::infinity(), 11, 2147483647}}) {
         SCOPED_TRACE(test.before);
         become({});
         lands::wood.capacityMod = test.before;
         play(EventId::newTerritory, 1);
         EXPECT_DOUBLE_EQ(lands::wood.capacityMod, test.after);
-        EXPECT_TRUE(std::isfinite(lands::wood.capacityMod));
         EXPECT_EQ(lands::wood.capacity, test.capacity);
         EXPECT_EQ(lands::wood.effectiveCapacity, test.room);
     }

@@ -6,7 +6,6 @@
 #include "village/lands.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace catalogue {
 
@@ -21,9 +20,9 @@ struct NewTerritory : Event {
 
     static Outcome accept() {
         const Land& land = landByNumber(caseEvent2);
-        // Every find on the same land squares its multiplier. A dozen would take it to infinity, which no save holds.
+        // Every find on the same land squares its multiplier. A dozen take it to infinity: room for everybody.
         const double factor = std::max(1.2, land.capacityMod * 1.2);
-        land.capacityMod = std::min(land.capacityMod * factor, std::numeric_limits<double>::max());
+        land.capacityMod *= factor;
         if (factor - land.capacityMod <= 1)
             increase(land.capacity, 1);
         Village::updateAllMiniPanels();
