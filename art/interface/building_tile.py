@@ -1,0 +1,68 @@
+"""What the tiles of the building screen share: backdrop, frame, level plate and grey form."""
+from functools import partial
+
+from art.brush.paint import cel, clip, drop, fade, fill, fx, line, put
+from art.brush.palette import BONE, INK, PLATE, SHADOW, WOOD, mix
+from art.brush.shapes import blob, oval, rect, soft
+from art.brush.textures import vignette
+from art.catalog import picture
+from art.figures.rig import person
+from art.interface.vignettes import foreground
+from art.scenery import sky
+from art.scenery.layout import each, scatter
+from art.scenery.plants import tuft
+from art.scenery.props import sun_disc
+
+WIDTH = 160
+LEVEL_CENTRE = 18.5, 20
+HILLS = '-5,-12 18,-24 40,-13 62,-20 90,-9 118,-26 142,-14 165,-21'
+PLAINS = '-5,-6 24,-10 60,-4 96,-9 130,-5 165,-10'
+BUTTES = '-5,-8 10,-8 15,-24 38,-24 44,-7 100,-5 112,-10 117,-28 144,-28 150,-10 165,-8'
+
+
+def heavens(bands, horizon, skyline, ornaments=''):
+    """The sky, whatever is in it, and a hazy skyline that takes the sky's colours."""
+    haze = mix(bands[-2], '#8C6C9C', .5)
+    return sky.sky(bands, WIDTH, horizon) + ornaments + put(sky.ridge(skyline, haze, 20), 0, horizon)
+
+
+def earth(horizon, tones, tufts=0):
+    area = f'0,{horizon + 5} 160,{horizon + 5} 160,125 0,125'
+    patches = ''.join(fill(blob(x, y, 20, 3.4), tones[index % 2 * 2], .45)
+                      for index, (x, y) in enumerate(scatter(area, 6, 20)))
+    return (foreground(WIDTH, horizon, 127, tones[1], tones[2]) + patches
+            + each(partial(tuft, tones[2]), scatter(area, tufts, 10)))
+
+
+def nightfall(strength):
+    """Dims all that is drawn before it."""
+    return fill(rect(0, 0, WIDTH, 125), SHADOW, strength)
+
+
+def actor(look, pose, x, y, scale=1, flip=False):
+    return put(person(look, pose, scale), x, y, flip=flip)
+
+
+def _level_plate():
+    """A shield with a studded rim, wide enough for two figures. A faint sun fills it while it has none."""
+    x, y = LEVEL_CENTRE
+    return (drop(oval(x, y, 15.5, 14.5), 1.5) + cel(oval(x, y, 15.5, 14.5), WOOD, 1.2, 1, 1)
+            + fill(oval(x, y, 13, 12), PLATE) + fade(put(sun_disc(), x, y, 1.3), .16)
+            + line(oval(x, y, 14.2, 13.2), BONE[1], 1.1, 1, '.1 5.28'))
+
+
+def _tile(scene, height, coloured):
+    outline = soft([(1, 1), (WIDTH - 1, 1), (WIDTH - 1, height - 1), (1, height - 1)], 5)
+    view = clip(outline, scene() + vignette(0, 0, WIDTH, height) + line(outline, BONE[1], 3.4))
+    return drop(outline, 3) + line(outline, INK, 2.4) + (view + _level_plate() if coloured else fx('grey', view))
+
+
+def tile(number, height):
+    """Registers a scene as the coloured and the grey tile of a building."""
+    def register(scene):
+        name = f'Build{number:03}'
+        for suffix in ('', 'g'):
+            picture(name + suffix, 'village', (WIDTH, height), bleed=7, seed=name)(
+                partial(_tile, scene, height, coloured=not suffix))
+        return scene
+    return register
