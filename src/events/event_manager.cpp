@@ -5,7 +5,10 @@
 #include "ui/dialog_window.h"
 #include "village/village.h"
 
+#include <limits>
+
 void EventManager::init() {
+    goldenAgeBonus = std::numeric_limits<double>::quiet_NaN();
     eventArray.clear();
     int id = 0;
     for (std::unique_ptr<GameEvent>* event :

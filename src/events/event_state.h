@@ -17,6 +17,7 @@ struct EventState {
     static inline int dryAgeLengthy = 0;
 
     static inline int goldenAge = 0;
+    /// Not-a-number until the first golden age of the run; no new game resets it.
     static inline double goldenAgeBonus = 0;
 
     static inline int war = 0;

@@ -1,6 +1,7 @@
 #include "flow/save_format.h"
 
 #include "flow/saved_fields.h"
+#include "flow/tutorial.h"
 #include "platform/utf8.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
@@ -11,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <tuple>
@@ -113,13 +113,10 @@ auto partsOf(SavedStage& stage) { return std::tie(stage.id, stage.taken); }
 auto partsOf(bool& visible) { return std::tie(visible); }
 auto partsOf(Hint::Saved& hint) { return std::tie(hint.id, hint.disabled, hint.visible, hint.completed); }
 
-constexpr std::array hintIds = {1,  11, 12, 13, 25, 5,  6,  7,  26, 18, 17, 19, 20, 2,
-                                10, 22, 3,  28, 8,  14, 15, 16, 24, 9,  21, 4,  27, 23};
-
 bool fitsAt(int index, const SavedSlot& slot) { return slot.id == index + 1 && slot.level >= 0; }
 bool fitsAt(int index, const SavedStage& stage) { return stage.id == index + 1; }
 bool fitsAt(int /*index*/, bool /*visible*/) { return true; }
-bool fitsAt(int index, const Hint::Saved& hint) { return hint.id == hintIds.at(static_cast<std::size_t>(index)); }
+bool fitsAt(int index, const Hint::Saved& hint) { return hint.id == Tutorial::hintIds().at(index); }
 
 /// Calls `visit(key, array, size of its registry)` for the five arrays.
 template <class Arrays, class Visitor>
@@ -128,7 +125,7 @@ void visitArrays(Arrays& arrays, const Visitor& visit) {
     visit("buildsArray", arrays.buildsArray, Buildings::slotCount);
     visit("humansArray", arrays.humansArray, Evolution::stageCount);
     visit("mapManagerArray", arrays.mapManagerArray, MapManager::objectCount);
-    visit("hintsArray", arrays.hintsArray, hintIds.size());
+    visit("hintsArray", arrays.hintsArray, Tutorial::hintIds().size());
 }
 
 template <class Element>

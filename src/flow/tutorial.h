@@ -51,6 +51,8 @@ public:
     static inline bool tutorialLimit = false;
 
     static void initHints();
+    /// In the order of `hintsArray`; known before the hints are made.
+    static std::vector<int> hintIds();
     /// Places the hints for the region.
     static void updateCoord();
     static void resetAllHints();

@@ -142,6 +142,13 @@ void Tutorial::initHints() {
     }
 }
 
+std::vector<int> Tutorial::hintIds() {
+    std::vector<int> ids;
+    for (const HintRule& rule : hintRules)
+        ids.push_back(rule.id);
+    return ids;
+}
+
 void Tutorial::updateCoord() {
     for (const RegionalPlaces& places : regionalPlaces) {
         Hint& hint = **places.field;
