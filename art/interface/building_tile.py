@@ -46,9 +46,9 @@ def actor(look, pose, x, y, scale=1, flip=False):
 def _level_plate():
     """A shield with a studded rim, wide enough for two figures. A faint sun fills it while it has none."""
     x, y = LEVEL_CENTRE
-    return (drop(oval(x, y, 15.5, 14.5), 1.5) + cel(oval(x, y, 15.5, 14.5), WOOD, 1.2, 1, 1)
-            + fill(oval(x, y, 13, 12), PLATE) + fade(put(sun_disc(), x, y, 1.3), .16)
-            + line(oval(x, y, 14.2, 13.2), BONE[1], 1.1, 1, '.1 5.28'))
+    return (drop(oval(x, y, 16.4, 14.8), 1.5) + cel(oval(x, y, 16.4, 14.8), WOOD, 1.2, 1, 1)
+            + fill(oval(x, y, 14.2, 12.6), PLATE) + fade(put(sun_disc(), x, y, 1.3), .16)
+            + line(oval(x, y, 15.3, 13.7), BONE[1], 1.1, 1, '.1 5.6'))
 
 
 def _tile(scene, height, coloured):

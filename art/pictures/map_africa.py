@@ -90,10 +90,10 @@ def forest(stage):
     stage.plant(trees.giant_tree, '286,130,1.05 516,128,1')
     stage.add(trees.tree(trees.BLOSSOM), 322, 146, .9)
     stage.add(trees.tree(LEAF, RED[1]), 444, 108, .95)
-    stage.plant(trees.banana, '348,128 468,160 546,186,1.1 272,204 500,196,.9 330,198,.9')
+    stage.plant(trees.banana, '348,128 468,160 546,186,1.1 500,196,.9 330,198,.9')
     stage.plant(partial(plants.bush, JUNGLE), '368,94,1.3 392,88,1.2 416,92,1.3')
     stage.plant(partial(plants.bush, LEAF, BERRY[1]), '346,162,1.1 452,136,1 440,192 362,194')
-    stage.plant(plants.fern, '306,164 490,166 356,108 522,198 250,206 300,194')
+    stage.plant(plants.fern, '306,164 490,166 356,108 522,198 280,214 300,194')
     stage.plant(plants.mushrooms, '448,158,1.1 288,168')
 
 
@@ -114,17 +114,19 @@ def wastes(stage):
     stage.plant(partial(rocks.boulder, rocks.SANDSTONE), '228,526,1 66,398,.7 204,500,.6 90,506,1 78,510,.6 '
                 '161,351,.6 187,352,.7')
     stage.plant(plants.agave, '16,374,.9 84,334,.8 236,346,.75 130,530,.7 8,476,.8')
+    stage.add(rocks.mesa(26, 24), 118, 440)
     stage.add(props.ribcage(), 48, 380, .9)
     stage.add(trees.dead_tree(), 232, 492, .85)
-    stage.plant(plants.dry_grass, '196,410 118,420 24,440 222,392 200,326')
+    stage.plant(plants.dry_grass, '196,410 76,424 24,440 222,392 200,326')
     stage.add(rocks.cairn(rocks.SANDSTONE), 174, 366, .7)
 
 
 def savanna(stage):
     stage.plant(trees.acacia, '284,472,1.1 560,532,.95')
     stage.plant(plants.dry_grass, '272,494 306,500 372,440 376,478 470,432 534,484 470,526 312,532 262,446 404,512,1.3 '
-                '320,410 480,404 392,516 350,400')
+                '320,410 500,408 392,516 350,400')
     stage.add(rocks.termite_mound(), 254, 500, .85)
+    stage.add(animals.lion(.8), 474, 413, flip=True)
     stage.add(animals.giraffe(.95), 338, 474)
     stage.add(animals.elephant(1), 502, 462, flip=True)
     stage.add(animals.elephant(.55), 520, 478, flip=True)
@@ -141,10 +143,10 @@ def lakeside(stage):
     stage.add(animals.flamingo(.85), 614, 474, flip=True)
     stage.add(water.canoe(), 704, 274, .85)
     stage.plant(trees.palm, '784,528,1 542,266,.9 254,404,.95 734,446,.85')
-    stage.plant(plants.bush, '542,208 574,132 250,228 786,250 726,524 792,494 576,78 716,458 756,462,.9')
+    stage.plant(plants.bush, '542,208 574,132 254,290 786,250 726,524 792,494 576,78 716,458 756,462,.9')
     stage.plant(plants.fern, '678,432,.8 770,534 248,326,.7 626,248,.8 702,494,.8')
     stage.plant(rocks.boulder, '742,462,.8 682,402,.6')
-    stage.add(trees.baobab(), 254, 306, .8)
+    stage.add(trees.baobab(), 252, 226, .72)
 
 
 def farmland(stage):

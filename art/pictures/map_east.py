@@ -90,8 +90,8 @@ def cliffs(stage):
     for x, y, *shape in ((76, 112, 46, 40, FAR_CLIFF, False), (222, 114, 40, 38, FAR_CLIFF, False),
                          (16, 146, 60, 70), (154, 146, 66, 52), (-6, 214, 40, 48), (178, 238, 40, 34)):
         stage.add(rocks.mesa(*shape), x, y)
-    stage.plant(partial(rocks.boulder, SANDSTONE), '242,168,1 246,128,.8 252,146,.6 14,250,1.1 28,254,.7 250,226,.7 10,302,1.5 36,306,1 '
-                '70,238,1 84,242,.6 120,290,1.2 210,300,1')
+    stage.plant(partial(rocks.boulder, SANDSTONE), '242,168,1 246,128,.8 252,146,.6 14,250,1.1 28,254,.7 250,226,.7 '
+                '10,302,1.5 36,306,1 70,238,1 84,242,.6 120,290,1.2 210,300,1')
     stage.add(mudbrick.brick_stack(LIMESTONE), 134, 244, .8)
     stage.add(buildings_east.ore(TEAL), 34, 200, .8)
     stage.plant(plants.agave, '246,196,.8 66,300,.9 168,304,.8 258,300,.8')
@@ -122,9 +122,9 @@ def town(stage):
     stage.add(huts.reed_house(), 368, 352, .85)
     stage.add(mudbrick.well(), 318, 342)
     stage.plant(trees.date_palm, '302,262,.8 264,204,.85 276,184,.7')
-    stage.plant(props.pots, '494,230,.8 400,216,.7')
-    stage.add(props.cart(put(props.sack(), -4, 0, .8) + put(props.amphora(), 4, 0, .8)), 428, 376, .75)
-    stage.plant(partial(plants.bush, JUNGLE), '514,282,.75 312,226,.7 336,368,.7')
+    stage.plant(props.pots, '404,218,.7')
+    stage.add(props.cart(put(props.sack(), -4, 0, .8) + put(props.amphora(), 4, 0, .8)), 428, 382, .75)
+    stage.plant(partial(plants.bush, JUNGLE), '514,280,.75 336,368,.7')
     stage.plant(partial(plants.bush, LEAF, RED[1]), '298,322,.8')
     stage.plant(partial(plants.bush, OLIVE), '298,166,.9 350,152,.8 462,150,.9 530,384,.9')
 
@@ -142,14 +142,14 @@ def riverside(stage):
 
 def sanctuary(stage):
     stage.plant(mudbrick.obelisk, '326,460,1 520,460,1')
-    stage.add(mudbrick.block_shadow(24, 10) + mudbrick.fortified(24, 10, 10, mudbrick.WHITEWASH, mudbrick.frieze(24, -8))
-              + put(props.flame(), 3, -12, .9), 428, 468)
+    altar = mudbrick.fortified(24, 10, 10, mudbrick.WHITEWASH, mudbrick.frieze(24, -8))
+    stage.add(mudbrick.block_shadow(24, 10) + altar + put(props.flame(), 3, -12, .9), 428, 468)
     stage.plant(trees.cypress, '310,482,.85 538,484,.85')
     stage.plant(plants.agave, '346,430,.7 496,428,.75 330,530 500,532')
 
 
 def farmland(stage):
-    stage.add(animals.cattle(.8), 738, 246, flip=True)
+    stage.add(animals.cattle(.8), 648, 248, flip=True)
     stage.add(mudbrick.water_lift(), 686, 356, .9)
     stage.plant(props.haystack, '700,476,1')
     stage.plant(props.sheaf, '718,480,.8 660,470,.8')

@@ -27,7 +27,7 @@ def workshop():
     screen = inked('M-21,-28H21V-4H-21Z', DARKWOOD[1], .6) + line(
         ''.join(f'M{x},-28v24' for x in range(-18, 21, 4)) + 'M-21,-12H21', DARKWOOD[2], .9)
     anvil = cel(soft('1,2 1,-6 18,-7 19,2'), ROCK, 2, 1.5, PROP_INK) + put(handaxe(), 10, -5.5, .95, 12)
-    return (ground_shadow(4, 0, 30, 7) + screen + put(stone_axe(), -17, 0, 1, 8) + put(stone_axe(), -8, 1, .9, -4)
+    return (ground_shadow(4, 0, 30, 7) + screen + put(stone_axe(), -15, 0, 1, -14) + put(stone_axe(), -7, 1, .85, 6)
             + anvil + cord('M-26,2l1,-26M26,2l-1,-26', WOOD[1], 2.4, .8) + canopy
             + cord('M-24,-38Q0,-35 25,-38', WOOD[0], 1.8, .7) + each(lambda: rocks.pebble(FLINT), '-31,3 31,3 22,5,.7'))
 

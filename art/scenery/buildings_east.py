@@ -9,6 +9,7 @@ from art.scenery.props import BRONZE
 
 EMBERS = '#FF8A2E'
 SOOT = '#8C7880'
+SOOTY_BRICK = ('#D8C8BC', '#A8948E', '#766474')
 
 
 def ingots():
@@ -18,11 +19,11 @@ def ingots():
 
 def smithy():
     forge = (mudbrick.door(-6, 20, 16, frame=BRICK[0]) + glow(-6, -4, 13, 11, 1) + put(props.flame(), -6, -1, .7)
-             + put(props.round_shield(TEAL), 12, -12, .85))
+             + put(props.round_shield(TEAL), 12, -12, .85) + mudbrick.beam_ends(42, -19.5))
     chimney = block(10, 13, 7, BRICK, batter=1.2) + fill(oval(1.8, -15, 3.2, 1.1), PLATE)
     anvil = (cel('M-4,0V-5H4V0Q0,2-4,0Z', WOOD, 1.2, .6, .6)
              + cel('M-8,-10H6V-7.5L3,-5H-3L-4,-7.5Z', FLINT, 1, .9, .65))
-    return (block_shadow(42, 18) + block(42, 22, 18, BRICK, forge + mudbrick.beam_ends(42, -19.5), parapet=True)
+    return (block_shadow(42, 18) + block(42, 22, 18, SOOTY_BRICK, forge, parapet=True)
             + put(chimney, -6, -25) + put(sky.smoke(SOOT, 3), -4, -42, .9) + put(awning(16, 13, RED, 6), -29, 0)
             + put(ingots(), -29, 1, .8) + put(anvil, 11, 6) + put(props.spear(BRONZE, 20), 26, -1, 1, -5)
             + put(props.spear(BRONZE, 20), 30, -4, 1, -5))
@@ -31,7 +32,7 @@ def smithy():
 def furnaces():
     """They smelt the ore for the smithy."""
     def kiln(radius, height):
-        return (put(sky.smoke(SOOT), 0, -height - 3) + beehive(radius, height, BRICK, EMBERS)
+        return (put(sky.smoke(SOOT), 0, -height - 3) + beehive(radius, height, WHITEWASH, EMBERS)
                 + put(props.flame(), 0, 1.5 - height, .4) + glow(-1.5, -1, 10, 8, .9))
     return put(kiln(8, 18), 16, -2) + kiln(10, 23) + put(ingots(), -17, 1, .7)
 
@@ -42,7 +43,7 @@ def ore(metal=GOLD):
 
 def mine():
     """A timbered adit, to be set against a cliff."""
-    rim = cel(soft('-19,2 -18,-16 -10,-29 8,-31 17,-19 20,2', 3), rocks.SANDSTONE, 3, 1.5, PROP_INK)
+    rim = cel(soft('-19,2 -18,-16 -10,-29 8,-31 17,-19 20,2', 3), FLINT, 3, 1.5, PROP_INK)
     shaft = fill('M-10,2V-20H10V2Z', PLATE) + glow(1, -6, 8, 9, .5) + line('M-4,0V-13H6V0', DARKWOOD[0], 1.4)
     frame = (cord('M-11,2l1,-22M11,2l-1,-22', WOOD[1], 3, .7) + cord('M-10,-14l5,-6M10,-14l-5,-6', WOOD[1], 1.4, .5)
              + cord('M-14,-21H14', WOOD[0], 3.4, .7))
