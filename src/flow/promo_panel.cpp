@@ -35,7 +35,7 @@ std::string answeredVersion() {
     return version != stat.end() && version->is_string() ? version->get<std::string>() : "";
 }
 
-int firstTurnToAsk() { return Village::terrType == 1 ? 35 : 55; }
+int firstTurnToAsk() { return Village::terrType == Region::africa ? 35 : 55; }
 
 } // namespace
 

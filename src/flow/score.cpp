@@ -1,5 +1,6 @@
 #include "flow/score.h"
 
+#include "village/game_state.h"
 #include "village/whole.h"
 
 #include <algorithm>
@@ -30,13 +31,13 @@ constexpr double perTurnLeft = 200;
 /// The peoples of the East start at the last stage.
 constexpr int lastStage = 5;
 
-const ScoreRules& rulesOf(int region) { return region == 1 ? africa : east; }
+const ScoreRules& rulesOf(int region) { return region == Region::africa ? africa : east; }
 
 } // namespace
 
 Scores scoresOf(const Achievements& game) {
     const ScoreRules& rules = rulesOf(game.region);
-    const double stage = game.region == 1 ? game.evolutionLevel : lastStage;
+    const double stage = game.region == Region::africa ? game.evolutionLevel : lastStage;
     Scores scores = {
         .people = whole(game.people * rules.perPerson),
         .technologies = whole(game.techLevel * rules.perTechLevel),

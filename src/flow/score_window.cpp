@@ -13,7 +13,6 @@
 #include "ui/super_image.h"
 #include "ui/super_text.h"
 #include "village/village.h"
-#include "village/whole.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ Scores ScoreWindow::getScores(ExitMode exitMode) const {
 
 void ScoreWindow::generateScoreWindow(ExitMode exitMode) {
     const Scores scores = getScores(exitMode);
-    labelsText->setText(Village::terrType == 1 ? Strings::stringScoreString : Strings::stringScore2String);
+    labelsText->setText(Village::terrType == Region::africa ? Strings::stringScoreString : Strings::stringScore2String);
     numbersText->setText(numberColumn(scores));
     totalText->setText(Strings::stringScoreString2 + std::to_string(scores.total));
     closeButton->setText(Strings::exitButtonString);

@@ -21,7 +21,7 @@ void showIf(bool wanted, Hint* hint) {
         hint->hide();
 }
 
-bool inEast() { return Village::terrType == 2; }
+bool inEast() { return Village::terrType == Region::east; }
 
 bool anyButtonBlinks() {
     return Village::techButton->splashed() || Village::buildButton->splashed() || Village::evolButton->splashed();

@@ -152,7 +152,7 @@ std::vector<int> Tutorial::hintIds() {
 void Tutorial::updateCoord() {
     for (const RegionalPlaces& places : regionalPlaces) {
         Hint& hint = **places.field;
-        if (const std::optional<Place> place = Village::terrType == 1 ? places.africa : places.east)
+        if (const std::optional<Place> place = Village::terrType == Region::africa ? places.africa : places.east)
             hint.updateCoords(place->x, place->y, place->arrow);
         else
             hint.setDisable(true);

@@ -35,7 +35,7 @@ constexpr Explanation explanations[] = {
 };
 
 void introduce() {
-    DialogWindow::base(Strings::startTitleDialogString, Village::terrType == 1
+    DialogWindow::base(Strings::startTitleDialogString, Village::terrType == Region::africa
                                                             ? Strings::startDescDialogString
                                                             : "\n" + Strings::startDescDialogString2);
 }
@@ -52,7 +52,7 @@ void explainOnce(const Explanation& explanation) {
 void endTutorial() {
     if (std::exchange(T::tutorialTurn15Help, true))
         return;
-    const std::string& goal = Village::terrType == 1 ? Strings::tut4TextDesc4 : Strings::tut4TextDesc2;
+    const std::string& goal = Village::terrType == Region::africa ? Strings::tut4TextDesc4 : Strings::tut4TextDesc2;
     DialogWindow::base(Strings::eraTitleDialogString,
                        Strings::tut4TextDesc + std::to_string(EventManager::getHighThreat()) + goal +
                            std::to_string(turnLimit(Village::terrType)) + Strings::tut4TextDesc3);
