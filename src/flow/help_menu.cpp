@@ -42,7 +42,7 @@ HelpMenu::HelpMenu() {
 }
 
 void HelpMenu::show() {
-    const bool east = Village::terrType == Region::east;
+    const bool east = Village::isEast();
     help6Text->setText(east ? Strings::help6String2 : Strings::help6String);
     helpAddon->setVisible(east);
     setVisible(true);

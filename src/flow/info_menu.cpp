@@ -42,7 +42,7 @@ std::string foodText() {
     const double river = Village::foodAtRiverModNum * Village::foodFromRiverNum;
     const double plant = Village::foodAtPlantModNum * Village::foodFromPlantNum;
     // In the East the wood stands for the fields and the savanna for the meadows.
-    if (Village::terrType == Region::east)
+    if (Village::isEast())
         return balance + amount(Strings::foodStatTitleTooltipString5, wood) +
                amount(Strings::foodStatTitleTooltipString6, savanna) +
                amount(Strings::foodStatTitleTooltipString7, river);

@@ -30,7 +30,7 @@ ScoreWindow::ScoreWindow() {
     // Centred on the screen, from where the main menu puts this window.
     auto& window = add<SuperSprite>(-84, 30);
     window.add<SuperImage>("scoresBack", "OtherMenu2Atlas");
-    window.add<SuperText>(Strings::titleScoreString, Colors::GREEN_COLOR_TITLE, 37, 23, TextStyle::Color, 340, 30);
+    window.add<SuperText>(Strings::titleScoreString, Colors::GREEN_COLOR_TITLE, 37, 25, TextStyle::Color, 340, 30);
     constexpr TextOptions rows = {.centred = false, .spacing = 2, .size = 13};
     labelsText = &window.add<SuperText>("", Colors::BLACK_COLOR, 66, 80, TextStyle::Main, 210, 134, rows);
     numbersText = &window.add<SuperText>("", Colors::BLACK_COLOR, 278, 80, TextStyle::Main, 80, 134, rows);

@@ -21,8 +21,6 @@ void showIf(bool wanted, Hint* hint) {
         hint->hide();
 }
 
-bool inEast() { return Village::terrType == Region::east; }
-
 bool anyButtonBlinks() {
     return Village::techButton->splashed() || Village::buildButton->splashed() || Village::evolButton->splashed();
 }
@@ -42,7 +40,7 @@ std::vector<GuidedLand> guidedLands() {
         {T::hint12, T::hint6, Village::workersAtSavannaNum, Village::maxWorkersAtSavannaNum},
         {T::hint13, T::hint7, Village::workersAtMountNum, Village::maxWorkersAtMountNum},
     };
-    if (inEast())
+    if (Village::isEast())
         lands.push_back({T::hint25, T::hint26, Village::workersAtDesertNum, Village::maxWorkersAtDesertNum});
     return lands;
 }
@@ -81,7 +79,7 @@ void checkResearchScreen() {
     if (Technologies::selectedTech != nullptr && !Technologies::selectedTech->isAvail())
         T::hint9->hide();
     std::vector<Hint*> tileHints = {T::hint8, T::hint14, T::hint15, T::hint16};
-    if (inEast())
+    if (Village::isEast())
         tileHints.push_back(T::hint24);
     guidePurchase(Village::techButton->splashed(), tileHints, T::hint9);
 }

@@ -15,8 +15,8 @@ VictoryScreen::VictoryScreen() {
     // Centred on the screen, from where the main menu puts this window.
     auto& window = add<SuperSprite>(-52, 26);
     window.add<SuperImage>("winBack", "OtherMenu2Atlas");
-    window.add<SuperText>(Strings::victoryTitleString, Colors::GREEN_COLOR_TITLE, 40, 23, TextStyle::Color, 480, 30);
-    descText = &window.add<SuperText>("", Colors::BLACK_COLOR, 36, 252, TextStyle::Main, 488, 98,
+    window.add<SuperText>(Strings::victoryTitleString, Colors::GREEN_COLOR_TITLE, 40, 25, TextStyle::Color, 480, 30);
+    descText = &window.add<SuperText>("", Colors::BLACK_COLOR, 36, 258, TextStyle::Main, 488, 94,
                                       TextOptions{.spacing = 0, .size = 14});
     scoreText = &window.add<SuperText>("", Colors::GREEN_COLOR_TITLE, 146, 360, TextStyle::Big, 268, 24);
     for (std::size_t index = 0; index < stars.size(); ++index)
