@@ -1,8 +1,8 @@
 """The help screen: six scenes, each over the paper for its tip. The East lays its own goal over the sixth."""
 from art.brush.paint import cel, cord, fill, glow, line, put
-from art.brush.palette import BERRY, BONE, GOLD, GRASS, JUNGLE, LEAF, PAPER, RED, SAND, SAVANNA, STRAW, TEAL, WOOD, AMBER
+from art.brush.palette import (AMBER, BERRY, BONE, DARKWOOD, GOLD, GRASS, JUNGLE, LEAF, PAPER, RED, SAND, SAVANNA,
+                               STRAW, TEAL, WOOD)
 from art.brush.shapes import oval, puff, soft
-from art.brush.palette import DARKWOOD
 from art.catalog import picture
 from art.figures import animals, cast, poses, tools
 from art.figures.look import LAPIS
@@ -10,9 +10,11 @@ from art.figures.rig import person
 from art.interface import emblems, ornaments
 from art.interface.materials import medallion, pelt, plank_wall
 from art.interface.vignettes import foreground, framed_scene, sunburst, tapping_hand
-from art.pictures import buttons, frames, village_bars
-from art.scenery import huts, mudbrick, plants, props, rocks, sky, trees
+from art.pictures import buttons, frames
+from art.scenery import huts, plants, props, rocks, sky, trees
+from art.scenery.buildings_africa import palace
 from art.scenery.layout import each
+from art.scenery.monuments import ziggurat
 
 WIDTH, HEIGHT = 250, 148
 COLUMNS = 13, 275, 537
@@ -51,18 +53,19 @@ def share_the_work():
                        for x in (46, 126, 206))
     return (sky.sky(sky.MORNING, WIDTH, 84) + put(rocks.peak(44, 52, rocks.FAR_ROCK), 132, 88) + _ground(84)
             + fill('M84,150Q76,100 96,80H170V150Z', '#CDB89C') + fill('M164,150Q176,110 162,81L252,85V150Z', SAND)
-            + put(trees.tree(LEAF, RED[1]), 76, 98, 1.2) + each(trees.tree, '8,92,1.2') + each(props.totem, '236,98,1.1')
-            + workers + yields + switches)
+            + put(trees.tree(LEAF, RED[1]), 76, 98, 1.2) + each(trees.tree, '8,92,1.2')
+            + each(props.totem, '236,98,1.1') + workers + yields + switches)
 
 
 def defend_the_tribe():
     guards = (put(person(cast.FARMER, poses.RUN._replace(mood='worried'), 1.25), 26, 122)
-              + put(person(cast.HUNTER, poses.HUNT, 1.4), 68, 139) + put(person(cast.WARRIOR, poses.DEFEND, 1.4), 104, 120))
+              + put(person(cast.HUNTER, poses.HUNT, 1.4), 68, 139)
+              + put(person(cast.WARRIOR, poses.DEFEND, 1.4), 104, 120))
     raider = poses.RUN._replace(near_tool=tools.club, near=(-26, -60), near_bend=-1, near_aim=-25, mood='effort')
     foes = put(person(cast.RAIDER, raider, 1.35), 214, 112, flip=True) + put(animals.lion(1.6), 190, 140, flip=True)
     warning = (put(buttons.pebble_button(buttons.ORANGE, buttons.MINUS), 12, 11, .85) + _arrow(56, 26, 90)
-               + medallion(emblems.strength(), 86, 26, 16) + glow(184, 27, 32) + medallion(emblems.threat(), 184, 27, 17)
-               + _arrow(215, 26, 0, RED))
+               + medallion(emblems.strength(), 86, 26, 16) + glow(184, 27, 32)
+               + medallion(emblems.threat(), 184, 27, 17) + _arrow(215, 26, 0, RED))
     return (sky.sky(sky.SUNSET, WIDTH, 92) + sky.ridge('-5,84 60,70 130,84 190,62 255,80', '#94506C', 110)
             + _ground(92, '#C89C54', STRAW[2]) + each(huts.hut, '20,92,.9 62,90,.7')
             + each(props.stake, ' '.join(f'{x},{101 - x / 16},1' for x in range(4, 132, 6)))
@@ -85,7 +88,8 @@ def research_and_build():
                + cel(oval(58, 69, 2.6), BONE, 1, 0, .9)
                + ''.join(_tile(*invention, x, 31, .66) for invention, x in zip(_inventions(), (35, 66, 97))))
     builder = poses.STRIDE._replace(tilt=-8, near=(-12, -37), far=(29, -62), far_tool=tools.hammer, far_aim=30)
-    return (sky.sky(sky.NOON, WIDTH, 100) + sky.cloud(160, 22, 20) + sky.ridge('-5,96 70,80 150,94 255,76', '#A8B8CC', 120)
+    return (sky.sky(sky.NOON, WIDTH, 100) + sky.cloud(160, 22, 20)
+            + sky.ridge('-5,96 70,80 150,94 255,76', '#A8B8CC', 120)
             + _ground(102) + each(trees.acacia, '100,106,.8') + put(huts.hut(), 200, 126, 2)
             + put(props.ladder(30, -5), 234, 132, 1.7) + put(person(cast.HUNTER, builder, 1.45), 142, 138)
             + each(props.log, '184,140,1.2') + each(props.sheaf, '210,142,1.1') + each(props.pots, '78,134,1.3')
@@ -121,7 +125,7 @@ def _cheering(look, x, y, scale, flip=False):
 def raise_the_palace():
     return (sky.sky(sky.GOLDEN, WIDTH, 100) + sunburst(125, 70, 190, 16) + glow(125, 62, 70)
             + sky.ridge('-5,92 40,74 100,94 200,76 255,92', '#D8A08C', 120) + _ground(100, SAVANNA, STRAW[2])
-            + each(trees.acacia, '24,104,1') + each(trees.baobab, '228,104,.95') + PALACE
+            + each(trees.acacia, '24,104,1') + each(trees.baobab, '228,104,.95') + put(palace(), 122, 130, 1.27)
             + put(person(cast.CHIEF, poses.RAISE._replace(mood='happy'), 1.25), 30, 140)
             + _cheering(cast.MOTHER, 224, 140, 1.2, True) + _cheering(cast.CHILD, 198, 142, 1.2, True))
 
@@ -129,7 +133,7 @@ def raise_the_palace():
 def raise_the_wonder():
     return (sky.sky(sky.NOON, WIDTH, 100) + sunburst(125, 70, 190, 16) + glow(125, 62, 70)
             + sky.ridge('-5,96 50,82 110,96 210,80 255,92', '#E8C4A0', 120) + _ground(100, SAND, STRAW[2])
-            + each(trees.date_palm, '16,106,1.2 234,104,1.1') + each(mudbrick.obelisk, '46,106,1') + WONDER
+            + each(trees.date_palm, '16,106,1.2 234,104,1.1') + put(ziggurat(), 118, 128, 1.25)
             + put(person(cast.KING, poses.RAISE._replace(far_tool=tools.sceptre, mood='happy'), 1.25), 28, 140)
             + _cheering(cast.TOWNSWOMAN, 224, 140, 1.2, True) + _cheering(cast.GIRL, 198, 142, 1.2, True))
 
@@ -151,4 +155,3 @@ def help_screen():
 @picture('helpAddon', 'village', (WIDTH, HEIGHT), bleed=2)
 def eastern_goal():
     return framed_scene(raise_the_wonder(), WIDTH, HEIGHT)
-PALACE = WONDER = ''

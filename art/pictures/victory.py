@@ -1,7 +1,7 @@
 """The victory window. It serves both regions, so both peoples celebrate in it."""
 from art.brush.chance import rnd, uniform
 from art.brush.paint import fill, glow, put
-from art.brush.palette import BERRY, BONE, GOLD, GRASS, LEAF, RED, SAND, STRAW, TEAL
+from art.brush.palette import BERRY, BONE, GRASS, LEAF, RED, SAND, TEAL
 from art.brush.shapes import poly
 from art.catalog import picture
 from art.figures import animals, cast, poses, tools
@@ -11,7 +11,9 @@ from art.interface.materials import plate
 from art.interface.vignettes import foreground, framed_scene, sunburst
 from art.interface.windows import window
 from art.scenery import huts, mudbrick, props, sky, trees
+from art.scenery.buildings_africa import palace
 from art.scenery.layout import Stage
+from art.scenery.monuments import ziggurat
 
 SCENE = 500, 170
 HAIL = poses.RAISE._replace(mood='happy')
@@ -40,16 +42,19 @@ def _feast():
     width, height = SCENE
     stage = Stage()
     stage.plant(trees.acacia, '22,112,1')
-    stage.plant(huts.hut, '190,110,.65')
-    stage.plant(trees.date_palm, '484,114,1.15 310,108,.8')
-    stage.plant(mudbrick.domed_house, '456,112,.8')
+    stage.plant(palace, '126,118,1')
+    stage.plant(huts.hut, '200,110,.55')
+    stage.plant(ziggurat, '376,118,1')
+    stage.plant(trees.date_palm, '484,114,1.15 306,108,.8')
+    stage.plant(mudbrick.domed_house, '460,112,.7')
     stage.plant(props.pots, '366,164,1.1')
     stage.plant(props.basket, '134,164,1.3')
     stage.add(animals.giraffe(.8), 50, 114)
     for look, pose, x, y, scale in CROWD:
         stage.add(person(look, pose, scale), x, y, flip=x > width / 2)
     land = (sky.ridge('-5,92 60,72 150,96 250,100 340,94 440,74 505,92', '#D8A08C', 130)
-            + foreground(width, 106, height, GRASS, LEAF[1]) + fill('M246,102Q380,102 502,106V170H190Q270,130 246,102Z', SAND))
+            + foreground(width, 106, height, GRASS, LEAF[1])
+            + fill('M246,102Q380,102 502,106V170H190Q270,130 246,102Z', SAND))
     return (sky.sky(sky.GOLDEN, width, 106) + sunburst(250, 62, 330, 20) + glow(250, 52, 80, opacity=.9)
             + put(ornaments.sun(), 250, 44, 1.9) + sky.cloud(44, 26, 24) + sky.cloud(458, 22, 22) + land + _petals(70)
             + stage.draw())

@@ -1,5 +1,7 @@
-#include "flow/victory_screen.h"
+// The bot wins most games on Settler, but not all. A change in how often the platform's random source is drawn from
+// deals it other games, and may call for another seed.
 #include "flow/tutorial.h"
+#include "flow/victory_screen.h"
 #include "research/buildings.h"
 #include "shell/main_menu.h"
 #include "support/bot.h"
