@@ -13,12 +13,14 @@ from art.interface.windows import window
 DULL_STAR = ('#857880', '#6A5E68', '#4E4452')
 
 
-@picture('windowPic', 'mainmenus', (414, 262), bleed=10, quality=92)
+@picture('windowPic', 'mainmenus', (414, 262), bleed=20, quality=92)
 def message_window():
+    """The poles stand outside the box, so that the lacing stays clear of a line as wide as the text may be."""
+    outset = 11
     paintings = (put(ornaments.painted_ox(), 58, 178, 1.5, flip=True)
                  + put(ornaments.painted_ox(), 94, 185, .9, flip=True)
                  + put(ornaments.painted_hand(), 362, 178, 1.5, 14) + put(ornaments.painted_hand(), 338, 184, 1.1, -12))
-    return window(414, 262, paintings)
+    return put(window(414 + 2 * outset, 262, put(paintings, outset)), -outset)
 
 
 @picture('LoadingBar', 'mainmenus', (333, 110), bleed=14)

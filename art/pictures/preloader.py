@@ -3,13 +3,14 @@ from functools import partial
 from math import cos, radians, sin
 
 from art.brush.paint import cel, clip, drop, fade, fill, line, put
-from art.brush.palette import BONE, DARKWOOD, GOLD, INK, PAPER, RED, SHADOW, WOOD
+from art.brush.palette import BONE, DARKWOOD, GOLD, PAPER, RED, SHADOW, WOOD
 from art.brush.shapes import oval, poly, rect, smooth
 from art.brush.textures import vignette
 from art.catalog import picture
 from art.figures import cast, poses
 from art.figures.rig import person
 from art.interface import backdrops, ornaments
+from art.interface.lettering import words
 from art.interface.materials import cross_lashing, lashing, pelt, plank, plate, post
 from art.scenery.sky import SUNSET
 
@@ -76,10 +77,8 @@ def flag(field, language):
     cloth = smooth(top, False) + 'L' + smooth(hem, False)[1:] + 'Z'
     folds = ''.join(fade(fill(f'M{x},-5q7,40 -2,85h11q8,-45 1,-85Z', SHADOW), .13) for x in (24, 76))
     ties = ''.join(lashing(x, -18, 23, 1) for x in (8, WIDTH - 12))
-    name = (f'<text x="54" y="96" text-anchor="middle" font-family="PT Sans, Noto Sans CJK SC" font-weight="bold" '
-            f'font-size="19" fill="{INK}">{language}</text>')
     return (drop(cloth) + cel(cloth, BONE, ink=1.25) + clip(cloth, field() + folds) + ties
-            + pelt(4, 74, WIDTH - 8, 31, PAPER) + name)
+            + pelt(4, 74, WIDTH - 8, 31, PAPER) + put(words(language, 19), WIDTH / 2, 96))
 
 
 # Each flag names the language that it opens, since the first opens the Chinese texts.

@@ -78,7 +78,8 @@ void addDate(Node& card, Point place, const std::string& title, Color color, con
 void addCard(RegionSelectMenu& menu, const Card& rule) {
     Node& card = menu.add<SuperSprite>(rule.x, 80);
     addExhibit(card, rule.land, atlas, {10, 70, 0, 0});
-    card.add<SuperText>(*rule.name, rule.color, 10, 6, TextStyle::Color, 340, 58);
+    const bool twoLines = rule.name->find('\n') != std::string::npos;
+    card.add<SuperText>(*rule.name, rule.color, 10, twoLines ? 3 : 17, TextStyle::Color, 340, twoLines ? 58 : 30);
     addDate(card, {240, 70}, Strings::regionStartTitleString, rule.color, *rule.start);
     addDate(card, {240, 140}, Strings::regionFinishTitleString, rule.color, *rule.finish);
     for (int index = 0; index < 6; ++index) {

@@ -34,8 +34,8 @@ LanguagePictures picturesOfLanguage() {
 
 MainMenuScreen::MainMenuScreen() {
     addLandscape();
-    add<SuperImage>("mainMenuPanel", atlas, 600, 230);
-    add<SuperImage>(picturesOfLanguage().logo, atlas, 150, 20);
+    add<SuperImage>("mainMenuPanel", atlas, 598, 226);
+    add<SuperImage>(picturesOfLanguage().logo, atlas, 130, 14);
 
     music_ = addSwitch("mainMenuMusic", {700, 10}, [this] { musicSwitch(); });
     sound_ = addSwitch("mainMenuSound", {750, 10}, [this] { soundSwitch(); });
@@ -58,7 +58,7 @@ void MainMenuScreen::addLandscape() {
     add<SuperImage>("mainMenuBack1", atlas, -1, 174);
     add<SuperImage>("ostraLogo", atlas, 10, 10).addLink(PromoPanel::MMostrakaiLink);
     clouds_.addTo(*this, {3});
-    add<SuperImage>("mainMenuHouse", atlas, 0, 300);
+    add<SuperImage>("mainMenuHouse", atlas, 0, 280);
     clouds_.addTo(*this, {4});
 }
 
@@ -78,13 +78,13 @@ void MainMenuScreen::addButtons() {
 }
 
 void MainMenuScreen::addLinks() {
-    add<SuperText>(Strings::mmJoinUs, Colors::YELLOW_COLOR_TITLE, 600, 478, TextStyle::MiddleColor, 186, 26);
-    add<SuperImage>("fbIcon2", atlas, 625, 510).addLink(PromoPanel::MMfacebookLink);
-    add<SuperImage>("twitterIcon2", atlas, 673, 510).addLink(PromoPanel::MMtwitterLink);
-    add<SuperImage>("vkIcon2", atlas, 721, 510).addLink(PromoPanel::MMvkontakteLink);
+    add<SuperText>(Strings::mmJoinUs, Colors::YELLOW_COLOR_TITLE, 605, 482, TextStyle::MiddleColor, 176, 26);
+    add<SuperImage>("fbIcon2", atlas, 620, 514).addLink(PromoPanel::MMfacebookLink);
+    add<SuperImage>("twitterIcon2", atlas, 672, 514).addLink(PromoPanel::MMtwitterLink);
+    add<SuperImage>("vkIcon2", atlas, 724, 514).addLink(PromoPanel::MMvkontakteLink);
 
     const double nudge = Preloader::language == "ru" && !Preloader::isHD ? -180 : 0;
-    add<SuperImage>(picturesOfLanguage().otherGame, atlas, 200 + nudge, 470).addLink(PromoPanel::MMSLLink);
+    add<SuperImage>(picturesOfLanguage().otherGame, atlas, 462 + nudge, 492).addLink(PromoPanel::MMSLLink);
 }
 
 void MainMenuScreen::show() {

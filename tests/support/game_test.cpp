@@ -7,8 +7,6 @@
 #include "ui/super_button.h"
 #include "village/village.h"
 
-#include <cstdlib>
-
 void GameTest::launch(const std::string& language, const WindowlessPlatform::Options& options) {
     quit();
     reachMainMenu(game.emplace(storage, options), language);
@@ -40,7 +38,6 @@ void GameTest::quit() {
     if (!game)
         return;
     for (const std::string& warning : game->device().warnings)
-        if (!warning.starts_with("missing picture") || std::getenv("KALDERMOOR_MISSING_PICTURES_OK") == nullptr)
-            ADD_FAILURE() << "the game warned: " << warning;
+        ADD_FAILURE() << "the game warned: " << warning;
     game.reset();
 }
