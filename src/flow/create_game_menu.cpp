@@ -75,7 +75,7 @@ CreateGameMenu::CreateGameMenu() {
     add<SuperText>(Strings::customDefString, Colors::BLACK_COLOR, 300, 71, TextStyle::Big, 200, 24);
     makeColumns();
 
-    const TooltipFields fields = addMenuTooltipFields(*this, {98, 394, 604, 115});
+    const TooltipFields fields = addMenuTooltipFields(*this, {98, 396, 604, 100});
     gameAddonTextTitle = fields.title;
     gameAddonTextDesc = fields.description;
     gameAddonTextReq = fields.req;
@@ -94,7 +94,8 @@ void CreateGameMenu::makeColumns() {
     for (const Column& column : columns) {
         const Callback select = [this, &column] { selectDifficulty(column.difficulty); };
         add<SuperText>(*column.name, column.color, column.x, columnTop + 9, TextStyle::Color, columnSize.width, 30);
-        this->*column.checkBox = &add<CheckButton>(column.x + 79, columnTop + 216, select);
+        // The high-resolution check box lies further left in its picture.
+        this->*column.checkBox = &add<CheckButton>(column.x + (Preloader::isHD ? 83 : 77), columnTop + 216, select);
 
         auto& tapArea = add<SuperQuad>(column.x, columnTop, columnSize.width, columnSize.height, true);
         tapArea.addEvent(select);

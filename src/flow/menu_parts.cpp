@@ -17,7 +17,7 @@ TooltipFields addMenuTooltipFields(Node& screen, const Box& area) {
     const double row = area.height / 5;
     const auto addField = [&](Color color, double firstRow, double rows) {
         return &screen.add<SuperText>("", color, area.x, area.y + firstRow * row, TextStyle::Main, area.width,
-                                      rows * row, TextOptions{.centred = false});
+                                      rows * row, TextOptions{.centred = false, .size = 14});
     };
     return {addField(0x000066, 0, 1), addField(0x006600, 1, 2), addField(0x990000, 3, 2)};
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* atlas = "CredsAndProfiles";
-constexpr double buttonY = 27;
+constexpr double buttonY = 26;
 
 enum class Plus { never, aboveZero, always };
 

@@ -23,8 +23,9 @@ ProfilesMenu::ProfilesMenu() {
     add<SuperImage>("profilesBackground", "CredsAndProfiles");
     addMenuTitle(*this, Strings::profileTitleString);
     addBackButton(*this, [this] { backToMainMenu(); });
+    // The main menu's Play button falls between two rows' DELETE buttons, so that a double tap costs no game.
     for (std::size_t row = 0; row < panels.size(); ++row)
-        panels[row] = &add<ProfilePanel>(40, 78 + 111 * static_cast<double>(row), row);
+        panels[row] = &add<ProfilePanel>(40, 72 + 110 * static_cast<double>(row), row);
     hide();
 }
 

@@ -4,6 +4,7 @@
 #include "flow/menu_parts.h"
 #include "flow/profiles_menu.h"
 #include "shell/main_menu.h"
+#include "shell/preloader.h"
 #include "text/strings.h"
 #include "ui/colors.h"
 #include "ui/super_button.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr const char* atlas = "CreateGameAtlas";
+constexpr double iconSide = 50;
+constexpr double iconScale = iconSide / 40;
 
 /// A picture that describes itself when tapped.
 struct Exhibit {
@@ -63,6 +66,15 @@ const std::array<Card, 2> cards = {{
 
 #undef TECHNOLOGY
 
+/// Three icons are painted off their centre, to fit the research screen's frames. In a grid that would show.
+Point offCentre(std::string_view picture) {
+    if (picture == "Tech004")
+        return {-1, Preloader::isHD ? 0.0 : -2.0};
+    if (picture == "Tech008")
+        return {-1, 0};
+    return {picture == "Tech011" && Preloader::isHD ? 4.0 : 0.0, 0};
+}
+
 void addExhibit(Node& card, const Exhibit& exhibit, const char* atlasName, const Box& box) {
     card.add<SuperImage>(exhibit.picture, atlasName, box.x, box.y, box.width, box.height)
         .addToolTip({*exhibit.title, *exhibit.description, *exhibit.req}, TooltipKind::region);
@@ -72,7 +84,7 @@ void addDate(Node& card, Point place, const std::string& title, Color color, con
     Node& plate = card.add<SuperSprite>(place.x, place.y);
     plate.add<SuperImage>("regionsMiniBack", atlas);
     plate.add<SuperText>(title, color, 0, 3, TextStyle::MiniColor, 110, 17);
-    plate.add<SuperText>(date, Colors::BLACK_COLOR, 0, 22, TextStyle::MainM, 110, 30);
+    plate.add<SuperText>(date, Colors::BLACK_COLOR, 0, 25, TextStyle::MainM, 110, 30);
 }
 
 void addCard(RegionSelectMenu& menu, const Card& rule) {
@@ -85,7 +97,10 @@ void addCard(RegionSelectMenu& menu, const Card& rule) {
     for (int index = 0; index < 6; ++index) {
         const int column = index % 3;
         const int row = index / 3;
-        addExhibit(card, rule.technologies[index], "IconsAtlas", {20.0 + 56 * column, 230.0 + 56 * row, 50, 50});
+        const Exhibit& icon = rule.technologies[index];
+        const Point shift = offCentre(icon.picture);
+        addExhibit(card, icon, "IconsAtlas",
+                   {20 + 56 * column - shift.x * iconScale, 230 + 56 * row - shift.y * iconScale, iconSide, iconSide});
     }
     card.add<SuperButton>(*rule.name, 250, 260, [&menu, &rule] { (menu.*rule.launch)(); });
 }

@@ -176,10 +176,11 @@ TEST_F(SaveSlots, WhateverPassesTheCheckCanBePlayed) {
                 MainMenu::village->openTechMenu();
                 MainMenu::village->openBuildMenu();
                 MainMenu::village->openInfoMenu();
+                ASSERT_EQ(Village::turnNum, saved["turnNum"].get<int>() + 1) << path << " was " << extreme;
                 ScoreWindow::exit();
                 ASSERT_EQ(findDamage(stored()), "") << path << " was " << extreme;
             }
-        // Some of these games have run out of the ranges, and were not saved.
+        // Some of these games ran out of the ranges in their next turn, and were not saved.
         takeWarnings();
     }
 }
@@ -226,6 +227,22 @@ TEST_F(SaveSlots, DeleteEmptiesItsOwnRowOrSaysThatItFailed) {
     EXPECT_EQ(emptyRows(), 3);
     EXPECT_FALSE(storage.records.contains("Profile4"));
     EXPECT_TRUE(storage.records.contains("Profile1"));
+}
+
+TEST_F(SaveSlots, ADoubleTapOnPlayDeletesNoGame) {
+    secondTurn();
+    for (const char* name : {"Profile2", "Profile3", "Profile4"})
+        storage.records[name] = storage.records["Profile1"];
+    const auto before = storage.records;
+
+    // The button's top edge and its bottom edge.
+    for (const Point play : {Point{693, 258.5}, Point{693, 306.5}}) {
+        game->tap(play);
+        ASSERT_TRUE(MainMenu::profilesMenu->visible());
+        game->tap(play);
+        game->tapText(Strings::backButtonString);
+    }
+    EXPECT_EQ(storage.records, before);
 }
 
 TEST_F(SaveSlots, ARowSumsItsGameUpAndShowsTheNameAsTyped) {

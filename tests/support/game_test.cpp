@@ -15,6 +15,7 @@ void GameTest::launch(const std::string& language, const WindowlessPlatform::Opt
 void GameTest::startGame(int region, int difficulty, bool tutorial) {
     Village::terrType = region;
     Village::difficultID = difficulty;
+    Village::tribeName.clear();
     Village::tutorialMode = Village::wasTutorialModeSelected = tutorial;
     MainMenu::hide();
     ProfilesMenu::chooseSlot(0);
