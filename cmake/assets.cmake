@@ -44,4 +44,15 @@ add_custom_command(
     COMMENT "Baking the fonts"
     VERBATIM)
 
-add_custom_target(assets DEPENDS pictures.stamp ${fonts})
+find_file(SOUND_BANK FluidR3Mono_GM.sf3 REQUIRED NO_CMAKE_FIND_ROOT_PATH PATHS /usr/share/sounds/sf3)
+file(GLOB_RECURSE scores CONFIGURE_DEPENDS audio/*.abc)
+add_custom_command(
+    OUTPUT sounds.stamp
+    COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_sounds.py ${assetFolder}/sounds --sound-bank ${SOUND_BANK}
+            --cache ${bakeCache}
+    COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
+    DEPENDS ${scores} tools/bake_sounds.py
+    COMMENT "Baking the sounds"
+    VERBATIM)
+
+add_custom_target(assets DEPENDS pictures.stamp sounds.stamp ${fonts})
