@@ -12,6 +12,25 @@ target_link_libraries(support PUBLIC game platform_sdl)
 add_executable(kaldermoor-driver tools/driver/main.cpp tools/driver/commands.cpp)
 target_link_libraries(kaldermoor-driver PRIVATE support)
 
+add_executable(kaldermoor-turns tools/benchmark/turns.cpp)
+target_link_libraries(kaldermoor-turns PRIVATE support)
+add_executable(kaldermoor-floor tools/benchmark/floor.cpp)
+pkg_check_modules(bareSdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+target_link_libraries(kaldermoor-floor PRIVATE PkgConfig::bareSdl)
+add_custom_target(benchmark COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/benchmark/measure.py ${CMAKE_BINARY_DIR}
+                  USES_TERMINAL)
+add_dependencies(benchmark playable kaldermoor-turns kaldermoor-floor)
+
+# Any compiler checks the fuzzers; only Clang can link them, which tools/fuzz/run does.
+add_library(fuzzers OBJECT tools/fuzz/markup.cpp tools/fuzz/record.cpp)
+target_link_libraries(fuzzers PRIVATE support)
+if(KALDERMOOR_FUZZ)
+    foreach(subject markup record)
+        add_executable(fuzz-${subject} tools/fuzz/${subject}.cpp)
+        target_link_libraries(fuzz-${subject} PRIVATE support -fsanitize=fuzzer)
+    endforeach()
+endif()
+
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM testSources ${supportSources})
 add_executable(kaldermoor-tests ${testSources})

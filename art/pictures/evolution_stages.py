@@ -80,7 +80,8 @@ def heidelbergensis():
 def sapiens():
     pose = Pose((0, -35), -1, -4, (-3, -37), (26, -60), (-7, -4), (8, -4), near_tool=tools.pot, far_tool=tools.sheaf,
                 far_aim=8)
-    return (sky.sky(sky.DAWN, WIDTH, 160) + sunburst(60, 90, 200) + sky.sun(60, 84, 36) + sky.birds('20,26 36,18 104,24')
+    return (sky.sky(sky.DAWN, WIDTH, 160) + sunburst(60, 90, 200) + sky.sun(60, 84, 36)
+            + sky.birds('20,26 36,18 104,24')
             + sky.ridge('-5,146 30,132 80,146 131,130', '#C89CA8', 180) + _ground(160, '#A9BE58', LEAF[1])
             + each(huts.hut, '8,174,1 116,170,.85')
             + each(plants.wheat_ear, '100,204,1.7 108,200,1.7 116,205,1.7 123,200,1.7')

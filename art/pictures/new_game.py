@@ -60,9 +60,9 @@ def dusk():
 
 def name_board():
     """Paper for the label and, paler, for the name that the player types."""
-    return (plank(114, 528, 572, 64, corner=8) + pelt(122, 538, 190, 42, jitter=.5)
-            + pelt(312, 534, 348, 50, ('#FFFFFF', '#FFF6DC', PAPER[2]), .5)
-            + put(ornaments.feather(ink=.4), 664, 582, 3, 14))
+    return (plank(106, 528, 588, 64, corner=8) + pelt(112, 538, 188, 42, jitter=.5)
+            + pelt(298, 534, 374, 50, ('#FFFFFF', '#FFF6DC', PAPER[2]), .5)
+            + put(ornaments.feather(ink=.4), 676, 582, 3, 10))
 
 
 @picture('gameCustomizationMenu', 'mainmenus', (800, 600), quality=84)

@@ -56,9 +56,10 @@ public:
     }
 
 private:
+    double spacingOf(const Letter& letter) const { return letter.tint ? tintedLetterSpacing : format_.letterSpacing; }
+
     double widthOf(const Letter& letter) const {
-        const double spacing = letter.tint ? tintedLetterSpacing : 0;
-        return fonts_.advance(format_.typeface, letter.character) * format_.size + spacing;
+        return fonts_.advance(format_.typeface, letter.character) * format_.size + spacingOf(letter);
     }
 
     double widthOf(Line line) const {
@@ -108,7 +109,7 @@ private:
                                          .pen = pen,
                                          .color = letter.tint.value_or(format_.color),
                                          .outline = letter.tint ? outlineOfTint(*letter.tint) : format_.outline,
-                                         .letterSpacing = letter.tint ? tintedLetterSpacing : 0});
+                                         .letterSpacing = spacingOf(letter)});
             const double width = widthOf(letter);
             layout.pieces.back().text += letter.character;
             layout.pieces.back().width += width;

@@ -19,6 +19,7 @@ struct TextFormat {
     bool wraps = true;
     /// Added to the usual distance between two lines.
     double lineSpacing = 0;
+    double letterSpacing = 0;
     double outline = 0;
 };
 

@@ -80,9 +80,9 @@ CreateGameMenu::CreateGameMenu() {
     gameAddonTextDesc = fields.description;
     gameAddonTextReq = fields.req;
 
-    add<SuperText>(Strings::customNameString, Colors::BLACK_COLOR, 126, 548, TextStyle::Big, 182, 24);
+    add<SuperText>(Strings::customNameString, Colors::BLACK_COLOR, 115, 548, TextStyle::Big, 182, 24);
     tribeNameInput =
-        &add<SuperText>(Strings::customInputString, Colors::BLACK_COLOR, 316, 534, TextStyle::TextInput, 340, 50);
+        &add<SuperText>(Strings::customInputString, Colors::BLACK_COLOR, 302, 534, TextStyle::TextInput, 366, 50);
     addBackButton(*this, [this] { backToRegions(); });
     add<SuperButton>(Strings::continueButtonString, 701, 535, [this] { checkTutorialWindow(); });
 

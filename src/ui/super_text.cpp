@@ -32,6 +32,8 @@ constexpr std::array<StyleRule, 11> styles = {{
 
 /// In em. Titles are bright, and some stand on light ground.
 constexpr double titleOutline = 0.055;
+/// In em. At the font's own spacing a full percentage is too wide for the loading window's box.
+constexpr double titleLetterSpacing = -0.015;
 
 TextFormat formatOf(const StyleRule& style, Color color, const TextOptions& options) {
     TextFormat format;
@@ -50,6 +52,7 @@ TextFormat formatOf(const StyleRule& style, Color color, const TextOptions& opti
     case Group::title:
         format.typeface = Typeface::title;
         format.outline = titleOutline * format.size;
+        format.letterSpacing = titleLetterSpacing * format.size;
         break;
     case Group::input:
         format.color = Colors::BLACK_COLOR;

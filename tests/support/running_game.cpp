@@ -61,6 +61,8 @@ void RunningGame::touch(TouchPhase phase, Point point) {
 }
 
 void RunningGame::tap(Point point) {
+    if (beforeTap)
+        beforeTap();
     touch(TouchPhase::began, point);
     touch(TouchPhase::ended, point);
 }
@@ -92,12 +94,17 @@ void RunningGame::back() { main_->backKey(); }
 
 std::vector<ShownText> RunningGame::texts() const {
     std::vector<ShownText> shown;
-    const auto visit = [&shown](const Node& node, const Placement& placement) {
+    std::vector<std::pair<Box, std::size_t>> plates;
+    const auto visit = [&shown, &plates](const Node& node, const Placement& placement) {
         if (const auto* field = dynamic_cast<const TextField*>(&node)) {
-            if (!field->text().empty())
-                shown.push_back(describe(*field, placement));
-        } else if (placement.alpha > 0) {
-            const Box cover = placement.place(node.box());
+            if (field->text().empty())
+                return;
+            ShownText& text = shown.emplace_back(describe(*field, placement));
+            for (const auto& [plate, textsUnder] : plates)
+                if (plate.contains(text.ink.centre()))
+                    text.textsUnderItsPlate = textsUnder;
+        } else if (placement.alpha > 0 && !node.box().empty()) {
+            const Box cover = plates.emplace_back(placement.place(node.box()), shown.size()).first;
             for (ShownText& below : shown)
                 below.onTop = below.onTop && !cover.contains(below.ink.centre());
         }

@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 #include "support/windowless_platform.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct ShownText {
     bool lacksGlyph = false;
     /// Whether it can be seen in full, and not under a dim layer or another screen.
     bool onTop = false;
+    /// How many of the texts before it lie under the picture on which it stands.
+    std::size_t textsUnderItsPlate = 0;
 };
 
 /// One launch of the real game on the windowless platform, worked by hand. Positions are in design points.
@@ -51,6 +54,9 @@ public:
     static int dialogButtons();
     /// Draws the screen into a PNG file.
     [[nodiscard]] bool shot(const std::string& path);
+
+    /// Sees every screen on which something is tapped.
+    std::function<void()> beforeTap;
 
 private:
     WindowlessPlatform device_;

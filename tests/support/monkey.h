@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/memory_storage.h"
+#include "support/running_game.h"
+
+#include <optional>
+#include <random>
+
+/// Works the game at random, and throws as soon as it finds it in a state that no player should meet.
+class Monkey {
+public:
+    /// Now and then it starts afresh from these records. The same seed gives the same run.
+    Monkey(std::map<std::string, std::string> records, unsigned seed);
+
+    void act();
+
+    /// How many turns it has seen end.
+    int turns = 0;
+
+private:
+    int below(int limit) { return static_cast<int>(random_() % limit); }
+    Point anywhere();
+
+    void tapAnywhere();
+    void tapAWidget();
+    void slide();
+    void holdAcrossFrames();
+    void wait();
+    void type();
+    void pressBack();
+    void changeFocus();
+    void draw();
+    void relaunch();
+    void startAfresh();
+
+    void checkScreen();
+    void checkSaves() const;
+
+    std::map<std::string, std::string> firstRecords_;
+    std::mt19937 random_;
+    MemoryStorage storage_;
+    std::optional<RunningGame> game_;
+};
