@@ -14,26 +14,15 @@ void Node::adopt(std::shared_ptr<Node> child) {
     children_.push_back(std::move(child));
 }
 
-std::shared_ptr<Node> Node::leaveParent() {
-    auto self = shared_from_this();
-    if (parent_ != nullptr)
-        std::erase(std::exchange(parent_, nullptr)->children_, self);
-    return self;
-}
-
 void Node::dispose() {
     FrameClock::removeAll(*this);
-    leaveParent();
+    if (parent_ != nullptr)
+        std::erase(std::exchange(parent_, nullptr)->children_, shared_from_this());
 }
 
 void Node::disposeChildren() {
     for (const auto& child : std::exchange(children_, {}))
         child->parent_ = nullptr;
-}
-
-void Node::bringToFront() {
-    if (Node* const parent = parent_)
-        parent->adopt(leaveParent());
 }
 
 void Node::moveTo(double x, double y) {

@@ -29,8 +29,6 @@ public:
     /// Takes the node out of the tree and frees it; a touch or frame callback running in it finishes first.
     void dispose();
     void disposeChildren();
-    /// Moves the node above its siblings.
-    void bringToFront();
 
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
@@ -89,7 +87,6 @@ public:
 
 private:
     void adopt(std::shared_ptr<Node> child);
-    std::shared_ptr<Node> leaveParent();
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;

@@ -6,10 +6,10 @@
 
 CustomDialogWindow::CustomDialogWindow(const std::string& title, const std::string& text, const std::string& caption1,
                                        const std::string& caption2, const Callback& function1,
-                                       const Callback& function2)
-    : DialogFrame(title, text) {
+                                       const Callback& function2) {
     addButton(0, caption1, function1);
     addButton(1, caption2, function2);
+    addTexts(title, text);
 }
 
 void CustomDialogWindow::addButton(std::size_t index, const std::string& caption, const Callback& function) {

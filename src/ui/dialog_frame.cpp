@@ -6,11 +6,14 @@
 
 #include <array>
 
-DialogFrame::DialogFrame(const std::string& title, const std::string& desc) : SuperSprite(194, 135) {
+DialogFrame::DialogFrame() : SuperSprite(194, 135) {
     add<SuperImage>("windowPic", "Common");
+    setVisible(false);
+}
+
+void DialogFrame::addTexts(const std::string& title, const std::string& desc) {
     titleText = &add<SuperText>(title, Colors::GREEN_COLOR_TITLE, 37, 25, TextStyle::Color, 350, 25);
     descText = &add<SuperText>(desc, Colors::BLACK_COLOR, 15, 80, TextStyle::Main, 380, 110, TextOptions{.spacing = 0});
-    setVisible(false);
 }
 
 void DialogFrame::placeButton(Node& button, std::size_t index, std::size_t count) {

@@ -5,10 +5,11 @@
 #include "ui/super_button.h"
 #include "ui/super_text.h"
 
-DialogWindow::DialogWindow() : DialogFrame("", "") {
+DialogWindow::DialogWindow() {
     instance = this;
     for (SuperButton*& button : buttons_)
         button = &add<SuperButton>("", 0, 0, [this] { hide(); });
+    addTexts("", "");
 }
 
 DialogWindow::~DialogWindow() { instance = nullptr; }

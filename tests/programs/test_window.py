@@ -84,12 +84,18 @@ class Refusals(ProgramTest):
         def cut_short(path):
             path.write_bytes(path.read_bytes()[:200])
 
+        def blank_the_middle(path):
+            content = path.read_bytes()
+            third = len(content) // 3
+            path.write_bytes(content[:third] + bytes(third) + content[2 * third:])
+
         for number, (pattern, damage, cause) in enumerate((
                 ('normal-mainmenus', shutil.rmtree, 'cannot read .*normal-mainmenus'),
                 ('normal-preloader/index.json', cut_short, 'index .* is damaged'),
                 ('normal-mainmenus/windowPic*', cut_short, 'windowPic.* is damaged'),
                 ('fonts/title.otf', Path.unlink, 'font .*title.otf'),
-                ('fonts/game.ttf', cut_short, 'font .*game.ttf'))):
+                ('fonts/game.ttf', cut_short, 'font .*game.ttf'),
+                ('fonts/game.ttf', blank_the_middle, 'font .*game.ttf'))):
             with self.subTest(pattern):
                 copy = self.folder / f'copy{number}'
                 shutil.copytree(BUILD / 'ast', copy / 'ast', ignore=shutil.ignore_patterns('retina-*'))

@@ -1,11 +1,26 @@
 #include "platform/sdl/sdl_fonts.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace {
 /// SDL_ttf measures in whole pixels; at this size that is exact enough.
 constexpr int measuringSize = 2000;
+
+/// The big-endian words of a font file are made to add up to one fixed number.
+bool matchesItsChecksum(const std::string& path) {
+    constexpr Uint32 sumOfEveryFont = 0xB1B0AFBA;
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    const std::string bytes = content.str();
+    Uint32 sum = 0;
+    for (std::size_t index = 0; index < bytes.size(); ++index)
+        sum += Uint32{static_cast<Uint8>(bytes[index])} << (24 - index % 4 * 8);
+    return sum == sumOfEveryFont;
+}
+
 } // namespace
 
 SdlFonts::Library::Library() {
@@ -16,6 +31,9 @@ SdlFonts::Library::Library() {
 SdlFonts::Face::Face(const std::string& path)
     : font(required(TTF_OpenFont(path.c_str(), measuringSize), "the font " + path + " is missing or damaged")),
       size(measuringSize) {
+    // Opening reads only the first tables: damaged glyphs would leave blanks in the texts and no word of why.
+    if (!matchesItsChecksum(path))
+        throw FatalError("the font " + path + " is damaged");
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
 }
 
