@@ -16,6 +16,7 @@ using Pool = std::vector<int>;
 
 /// Up to this turn nothing bad is drawn.
 constexpr int lastEarlyTurn = 20;
+constexpr int firstTurnOfRevolts = 22;
 /// An older ice age or drought ends with the next periodic event.
 constexpr int longestHardTimes = 14;
 
@@ -64,7 +65,7 @@ Pool eastFullPool() {
         refugeesIfNoneCame(),
         EventState::saranchaAntiMode == 0 ? EventId::locusts : tradeIfKnown(),
         tradeIfKnown(),
-        GameState::turnNum > 21 ? EventId::revolt : EventId::upperClass,
+        GameState::turnNum >= firstTurnOfRevolts ? EventId::revolt : EventId::upperClass,
         EventId::raidOnEnemy,
     };
 }

@@ -26,10 +26,12 @@ struct RegionThreat {
     int growthOrigin;
 };
 
-constexpr RegionThreat africa = {
-    .eras = {{{10, 2.5}, {Const::ERA_2_TURN, 6}, {Const::ERA_3_TURN, 15}}}, .endlessTurn = 101, .growthOrigin = 87};
-constexpr RegionThreat east = {
-    .eras = {{{6, 2.5}, {Const::ERA_5_TURN, 8}, {Const::ERA_6_TURN, 20}}}, .endlessTurn = 121, .growthOrigin = 104};
+constexpr RegionThreat africa = {.eras = {{{10, 2.5}, {Const::ERA_2_TURN, 6}, {Const::ERA_3_TURN, 15}}},
+                                 .endlessTurn = Const::AFRICA_TURN_LIMIT + 1,
+                                 .growthOrigin = 87};
+constexpr RegionThreat east = {.eras = {{{6, 2.5}, {Const::ERA_5_TURN, 8}, {Const::ERA_6_TURN, 20}}},
+                               .endlessTurn = Const::EAST_TURN_LIMIT + 1,
+                               .growthOrigin = 104};
 
 constexpr Step lateGame[] = {{200, 1.5}, {250, 2}, {300, 4}, {350, 10}, {400, 25}, {450, 50}, {500, 1000}};
 

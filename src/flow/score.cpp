@@ -1,5 +1,6 @@
 #include "flow/score.h"
 
+#include "village/const.h"
 #include "village/game_state.h"
 #include "village/whole.h"
 
@@ -17,12 +18,15 @@ struct ScoreRules {
     std::array<int, 5> stars;
 };
 
-constexpr ScoreRules africa = {
-    .perPerson = 1, .perTechLevel = 30, .perYield = 0.2, .turnLimit = 100, .stars = {1000, 2000, 3000, 4000, 5000}};
+constexpr ScoreRules africa = {.perPerson = 1,
+                               .perTechLevel = 30,
+                               .perYield = 0.2,
+                               .turnLimit = Const::AFRICA_TURN_LIMIT,
+                               .stars = {1000, 2000, 3000, 4000, 5000}};
 constexpr ScoreRules east = {.perPerson = 0.01,
                              .perTechLevel = 20,
                              .perYield = 0.002,
-                             .turnLimit = 120,
+                             .turnLimit = Const::EAST_TURN_LIMIT,
                              .stars = {1000, 2000, 3000, 4000, 6100}};
 
 constexpr double perBuildingLevel = 100;

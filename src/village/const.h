@@ -12,6 +12,9 @@ public:
     static constexpr int ERA_4_TURN = 1;
     static constexpr int ERA_5_TURN = 40;
     static constexpr int ERA_6_TURN = 80;
+    // The last turn in which a game can be won in time.
+    static constexpr int AFRICA_TURN_LIMIT = 100;
+    static constexpr int EAST_TURN_LIMIT = 120;
     // The turn whose year is 0, in Africa and in the East.
     static constexpr int END_BC1_TURN = 4100;
     static constexpr int END_BC2_TURN = 2121;
