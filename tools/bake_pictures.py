@@ -53,7 +53,8 @@ def lay_out(asset_set, sprites):
     for key, sprite in {sprite.content: (key, sprite) for key, sprite in sprites.items()}.values():
         texture = catalog.textures[key]
         if render.is_large(texture) or not pages.fits_shared_page(sprite):
-            own_pages.append(pages.Page(texture.name, 0, texture.quality, [(sprite, 0, 0)]))
+            quality = texture.quality if render.is_large(texture) else SHARED_PAGE_QUALITY[asset_set]
+            own_pages.append(pages.Page(texture.name, 0, quality, [(sprite, 0, 0)]))
         else:
             shared.append(sprite)
     return own_pages + pages.pack(shared, SHARED_PAGE_QUALITY[asset_set])

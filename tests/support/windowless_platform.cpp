@@ -12,7 +12,7 @@ constexpr int filesPerFrame = 4;
 WindowlessPlatform::WindowlessPlatform(Storage& storage, const Options& options)
     : logs_(options.logs), generator_(options.seed),
       programFolder_(options.programFolder.empty() ? programFolder() : options.programFolder), fonts_(programFolder_),
-      canvas_(fonts_, options.screen), assets_(programFolder_, FileAssets::Decoding::whenDrawn),
+      canvas_(fonts_, options.screen), assets_(programFolder_),
       platform_(*this, canvas_, fonts_, assets_, *this, *this, storage) {}
 
 void WindowlessPlatform::frame(Application& application) {

@@ -7,7 +7,7 @@ from PIL import Image
 
 from tools.atlas.cache import cached
 
-PAGE_SIDE = 2048
+PAGE_SIDE = 768  # A page is decoded when one of its sprites is first drawn, which must not cost a frame.
 PADDING = 2
 
 
@@ -55,19 +55,17 @@ def fits_shared_page(sprite):
 
 
 def pack(sprites, quality):
-    """Shared pages that hold all the sprites, tallest first."""
-    sheets = []
-    for sprite in sorted(sprites, key=lambda sprite: (-sprite.height, -sprite.width)):
+    """Shared pages that hold the sprites in their order, so that what is drawn together is decoded together."""
+    sheets, skyline = [], None
+    for sprite in sprites:
         room = sprite.width + 2 * PADDING, sprite.height + 2 * PADDING
-        for page, skyline in sheets:
-            if place := skyline.claim(*room):
-                break
-        else:
-            page, skyline = Page(f'page{len(sheets)}', PADDING, quality), Skyline()
-            sheets.append((page, skyline))
+        place = skyline and skyline.claim(*room)
+        if not place:
+            sheets.append(Page(f'page{len(sheets)}', PADDING, quality))
+            skyline = Skyline()
             place = skyline.claim(*room)
-        page.places.append((sprite, place[0] + PADDING, place[1] + PADDING))
-    return [page for page, _ in sheets]
+        sheets[-1].places.append((sprite, place[0] + PADDING, place[1] + PADDING))
+    return sheets
 
 
 def _paste_extruded(sheet, image, x, y, padding):

@@ -1,5 +1,7 @@
 #include "platform/sdl/desktop.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 namespace {
@@ -19,9 +21,14 @@ std::string dataFolder(const DesktopOptions& options) {
 } // namespace
 
 Desktop::Desktop(const DesktopOptions& options)
-    : fonts_(programFolder()), canvas_(fonts_, options.window), assets_(programFolder(), FileAssets::Decoding::atLoad),
+    : fonts_(programFolder()), canvas_(fonts_, options.window), assets_(programFolder()),
       audio_(programFolder(), system_), input_(canvas_), storage_(dataFolder(options)),
-      platform_(system_, canvas_, fonts_, assets_, audio_, input_, storage_) {}
+      platform_(system_, canvas_, fonts_, assets_, audio_, input_, storage_) {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator would keep the memory of every page that was decoded and dropped.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void Desktop::run(Application& application) {
     double nextFrame = system_.now();
@@ -39,6 +46,7 @@ void Desktop::run(Application& application) {
         const double now = system_.now();
         for (nextFrame = std::max(nextFrame, now - longestCatchUp); nextFrame <= now; nextFrame += frameLength) {
             application.frame();
+            canvas_.agePages();
             changed = true;
         }
         if (changed && !canvas_.hidden()) {

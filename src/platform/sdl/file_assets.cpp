@@ -27,10 +27,7 @@ void FileAssets::requestText(const std::string& path, TextReceiver receive) {
 
 void FileAssets::requestPage(const PageRequest& request, PageReceiver receive) {
     waiting_.emplace_back([this, request, receive = std::move(receive)] {
-        const auto page = std::make_shared<PicturePage>(request, read(request.path));
-        if (decoding_ == Decoding::atLoad)
-            page->prepare();
-        receive(page);
+        receive(std::make_shared<PicturePage>(request, read(request.path)));
     });
 }
 

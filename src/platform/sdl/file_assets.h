@@ -10,10 +10,7 @@ std::string programFolder();
 /// The assets as files beside the program. Requests wait in line until the main loop has time for them.
 class FileAssets : public AssetSource {
 public:
-    /// A run that seldom draws saves time by decoding only what it does draw.
-    enum class Decoding { atLoad, whenDrawn };
-
-    FileAssets(std::string folder, Decoding decoding) : folder_(std::move(folder)), decoding_(decoding) {}
+    explicit FileAssets(std::string folder) : folder_(std::move(folder)) {}
 
     void requestText(const std::string& path, TextReceiver receive) override;
     void requestPage(const PageRequest& request, PageReceiver receive) override;
@@ -26,6 +23,5 @@ private:
     std::string read(const std::string& path) const;
 
     std::string folder_;
-    Decoding decoding_;
     std::deque<std::function<void()>> waiting_;
 };

@@ -27,19 +27,6 @@ PicturePage::PicturePage(AssetSource::PageRequest request, std::string file)
         throw damaged(request_.path);
 }
 
-void PicturePage::prepare() const {
-    if (pixels_ || request_.singlePicture)
-        return;
-    pixels_ = decode();
-    std::string().swap(file_);
-}
-
-Surface PicturePage::cut(const PixelRect& region, PixelSize size, bool mirrored) const {
-    prepare();
-    const Surface briefly = pixels_ ? nullptr : decode();
-    return resample(pixels_ ? *pixels_ : *briefly, region, size, mirrored);
-}
-
 Surface PicturePage::decode() const {
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size())));
     const Surface loaded(IMG_LoadWEBP_RW(stream.get()));

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include "platform/sdl/picture_page.h"
+#include "platform/sdl/resample.h"
 #include "platform/sdl/text_raster.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@ namespace {
 
 /// In squares of the screen's shorter side: room for the busiest screen with its animations, and the last two visited.
 constexpr std::size_t cachedSquares = 7;
+/// Longer than any animation holds one of its pictures.
+constexpr int framesAPageIsKept = 30;
 
 Uint8 byteOf(double alpha) { return static_cast<Uint8>(std::lround(255 * alpha)); }
 
@@ -45,8 +48,7 @@ void SdlCanvas::fill(const PixelRect& area, Color color, double alpha) {
 void SdlCanvas::drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                             double alpha) {
     const auto scale = [&] {
-        return upload(*static_cast<const PicturePage&>(page).cut(source, {target.width, target.height}, mirrored), 0,
-                      0);
+        return upload(*resample(pixelsOf(page), source, {target.width, target.height}, mirrored), 0, 0);
     };
     const SpriteCache::PictureKey key = {&page, source.x, source.y, target.width, target.height, mirrored};
     copy(sprites_.get(key, scale), target.x, target.y, alpha);
@@ -59,6 +61,19 @@ void SdlCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) 
     };
     const SpriteCache::TextKey key = {run.text, run.typeface, run.size, run.color, run.outline, run.letterSpacing};
     copy(sprites_.get(key, draw), x, baseline, alpha);
+}
+
+const SDL_Surface& SdlCanvas::pixelsOf(const AtlasPage& page) {
+    DecodedPage& decoded = pages_[&page];
+    if (!decoded.pixels)
+        decoded.pixels = static_cast<const PicturePage&>(page).decode();
+    decoded.idleFrames = 0;
+    return *decoded.pixels;
+}
+
+void SdlCanvas::agePages() {
+    for (auto page = pages_.begin(); page != pages_.end();)
+        page = ++page->second.idleFrames > framesAPageIsKept ? pages_.erase(page) : std::next(page);
 }
 
 Sprite SdlCanvas::upload(SDL_Surface& surface, int left, int top) const {

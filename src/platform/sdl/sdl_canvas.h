@@ -17,6 +17,9 @@ public:
                      double alpha) override;
     void drawText(const TextRun& run, int x, int baseline, double alpha) override;
 
+    /// Counts a frame, and frees the pixels of the pages from which no sprite has been cut for a while.
+    void agePages();
+
 protected:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     /// Takes over a new renderer; if SDL could not make it, that is a FatalError.
@@ -27,6 +30,12 @@ protected:
     void measure();
 
 private:
+    struct DecodedPage {
+        Surface pixels;
+        int idleFrames = 0;
+    };
+
+    const SDL_Surface& pixelsOf(const AtlasPage& page);
     Sprite upload(SDL_Surface& surface, int left, int top) const;
     void copy(const Sprite& sprite, int x, int y, double alpha) const;
 
@@ -34,6 +43,7 @@ private:
     PixelSize size_;
     Renderer renderer_;
     SpriteCache sprites_;
+    std::map<const AtlasPage*, DecodedPage> pages_;
 };
 
 inline SDL_Rect toSdl(const PixelRect& area) { return {area.x, area.y, area.width, area.height}; }
