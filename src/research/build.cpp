@@ -103,8 +103,11 @@ void Build::cloudFunc() const {
 void Build::updateGraph() { showLook(true); }
 
 void Build::blink() {
+    if (!onScreen())
+        stopBlinking();
+    // The frame in which the blinking stops still counts, but must not leave the red frame showing.
     if (!splashHold && blinkIsDue())
-        ramkaAvail->setVisible(!ramkaAvail->visible());
+        ramkaAvail->setVisible(splash() && !ramkaAvail->visible());
 }
 
 void Build::toolTipsUpdate() const { Buildings::tooltipFields().show(tooltip_); }

@@ -13,8 +13,8 @@ namespace {
 
 /// The tiles fill it row by row; those that do not fit are hidden.
 struct Grid {
-    std::vector<double> columns;
-    std::vector<double> rows;
+    std::vector<int> columns;
+    std::vector<int> rows;
 };
 
 const Grid africaGrid = {.columns = {32, 224, 418, 610}, .rows = {110, 264}};
@@ -60,7 +60,7 @@ void Buildings::genereBuilds() {
         const std::size_t row = index / grid.columns.size();
         tile.setVisible(row < grid.rows.size());
         if (tile.visible())
-            tile.moveTo(grid.columns[index % grid.columns.size()], grid.rows[row]);
+            Village::updateCoords(tile, grid.columns[index % grid.columns.size()], grid.rows[row]);
     }
 }
 

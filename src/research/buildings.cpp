@@ -64,6 +64,7 @@ void Buildings::build() {
 
     building.showOnMap();
     SoundSystem::soundPlay(SoundSystem::building);
+    // Before the level rises: an upgrade goes by the level held, and a victory's score leaves its own building out.
     building.effectFunc();
     building.cloudFunc();
     building.levelUp();

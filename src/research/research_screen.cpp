@@ -95,7 +95,7 @@ void Technologies::genereTeches() {
     for (Tech* const tech : techesArray) {
         const TechPlace place = techPlace(tech->slotId());
         tech->setVisible(place.used);
-        tech->moveTo(place.corner.x, place.corner.y);
+        Village::updateCoords(*tech, whole(place.corner.x), whole(place.corner.y));
     }
 }
 

@@ -56,13 +56,9 @@ void SlotTile::setSplash(bool splash) {
     }
 }
 
-void SlotTile::splashing() {
-    if (onScreen()) {
-        blink();
-    } else {
-        setSplash(false);
-        splashHold = false;
-    }
+void SlotTile::stopBlinking() {
+    setSplash(false);
+    splashHold = false;
 }
 
 bool SlotTile::blinkIsDue() {

@@ -51,19 +51,20 @@ protected:
     void markWith(SuperImage& selectionFrame) const;
     /// Counts a frame of the blinking; true when the frames are due to change.
     bool blinkIsDue();
+    /// Also releases the hold.
+    void stopBlinking();
 
     Tooltip tooltip_;
 
 private:
-    /// One frame of the blinking, while the tile is on screen.
+    /// One frame of the blinking, which ends itself once the tile is off screen.
     virtual void blink() = 0;
-    void splashing();
 
     int slotId_;
     int level_ = 0;
     bool splash_ = false;
     int selectionCounter_ = 0;
-    Callback splashing_ = [this] { splashing(); };
+    Callback splashing_ = [this] { blink(); };
 };
 
 /// The three digits in a tile's picture name: Africa counts from 001, the East from 101.

@@ -36,7 +36,7 @@ std::vector<SavedSlot> saveSlots(const std::vector<Slot*>& slots) {
     return saved;
 }
 
-/// Slots that a short list does not reach stay as they are.
+/// Slots that a short list does not reach stay as they are. A save whose ids are out of place never gets this far.
 template <class Slot>
 void loadSlots(const std::vector<Slot*>& slots, const std::vector<SavedSlot>& saved) {
     for (std::size_t index = 0; index < std::min(slots.size(), saved.size()); ++index)

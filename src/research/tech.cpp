@@ -97,7 +97,9 @@ void Tech::updateGraph() {
 }
 
 void Tech::blink() {
-    if (splashHold) {
+    if (!onScreen()) {
+        stopBlinking();
+    } else if (splashHold) {
         ramkaAvail->setVisible(false);
         ramkaLernt->setVisible(false);
     } else if (blinkIsDue()) {

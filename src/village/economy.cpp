@@ -44,8 +44,12 @@ void Village::updateAllPanels() {
 
 void Village::updateAllMiniPanels() {
     centerUpdate();
-    for (const Land* land : lands::all)
-        landUpdate(*land);
+    woodUpdate();
+    savannaUpdate();
+    riverUpdate();
+    plantUpdate();
+    mountUpdate();
+    desertUpdate();
 }
 
 void Village::updateAllTopPanels() {
@@ -148,5 +152,3 @@ void Village::changeModRes(std::string_view resource, std::string_view operation
 }
 
 std::string Village::KCheck(double number, int fixLeng) { return quantityText(number, fixLeng, Preloader::language); }
-
-double Village::fixNum(double number) { return flooredToTenths(number); }

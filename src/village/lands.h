@@ -122,7 +122,7 @@ inline constexpr Land desert = {
     .yieldText = Village::cultAtDesertText,
 };
 
-/// In the order in which they are refreshed, and in which they give up people.
+/// In the order in which they give up people.
 inline constexpr std::array all = {&wood, &savanna, &river, &plant, &mount, &desert};
 
 } // namespace lands

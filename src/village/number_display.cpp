@@ -34,9 +34,10 @@ std::string countOf(const Unit& unit, double number, int decimals) {
     return rounded(unit.cutsFraction ? std::trunc(count) : count, 0);
 }
 
-} // namespace
+/// Floors to one decimal, except that a value stored a hair below a decimal, as 2.3 is, keeps that decimal.
+double fixNum(double number) { return std::floor((number + 0.00001) * 10) / 10; }
 
-double flooredToTenths(double number) { return std::floor((number + 0.00001) * 10) / 10; }
+} // namespace
 
 std::string quantityText(double number, int decimals, std::string_view language) {
     if (std::isnan(number))
@@ -44,6 +45,6 @@ std::string quantityText(double number, int decimals, std::string_view language)
     for (const Unit& unit : units)
         if (std::abs(number) >= unit.size)
             return countOf(unit, number, decimals) + (language == "ru" ? unit.russianLetter : unit.letter);
-    const double tenths = flooredToTenths(number);
+    const double tenths = fixNum(number);
     return rounded(tenths, tenths == std::floor(tenths) ? 0 : 1);
 }

@@ -3,8 +3,5 @@
 #include <string>
 #include <string_view>
 
-/// Floors to one decimal, except that a value stored a hair below a decimal, as 2.3 is, keeps that decimal.
-double flooredToTenths(double number);
-
 /// A quantity in a few characters, such as "2.5", "1.2K" or "37M". A single digit before a letter gets `decimals`.
 std::string quantityText(double number, int decimals, std::string_view language);

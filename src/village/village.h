@@ -67,7 +67,6 @@ public:
     void openHelpMenu();
     void openGameMenu();
     static void hideAllMenus();
-    static void closeAllMenus() { hideAllMenus(); }
     static void showMap();
     static void hideMap();
     static void resetAllButtons();
@@ -102,8 +101,6 @@ public:
 
     /// A quantity as the player reads it, such as "2.5", "1.2K" or "37M".
     static std::string KCheck(double number, int fixLeng = 1);
-    /// Floors to one decimal.
-    static double fixNum(double number);
 
     // Moving people: workers.cpp.
     /// Takes people from the centre, then from the lands, and refreshes everything. The count's sign is ignored.

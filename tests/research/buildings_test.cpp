@@ -1,5 +1,6 @@
 #include "research/research_fixture.h"
 
+#include "flow/score_window.h"
 #include "village/map_manager.h"
 
 #include <climits>
@@ -63,8 +64,11 @@ TEST_F(Building, UpgradesShareOneRisingPrice) {
 TEST_F(Building, ThePalaceWinsTheGame) {
     begin(Region::africa, Difficulty::settler);
     tech(28).setLevel(1);
+    const int scoreBefore = MainMenu::scoreWindow->getScores(ScoreWindow::winning).total;
     EXPECT_EQ(pay(8), 15000);
     EXPECT_TRUE(Village::won);
+    EXPECT_TRUE(game->shows(Strings::victoryScoreString + std::to_string(scoreBefore)))
+        << "the palace itself scores nothing";
 }
 
 TEST_F(Building, CloudsLastASecondFromTheLatestBuild) {
@@ -106,6 +110,23 @@ TEST_F(Building, OnlyUnselectedTilesBlink) {
     game->frames(1);
     EXPECT_FALSE(building(1).splash());
     EXPECT_FALSE(building(2).splash());
+}
+
+TEST_F(Building, TheFrameThatEndsTheBlinkingCountsButShowsNothing) {
+    begin(Region::africa);
+    knowEverything(1);
+    Village::prodSumNum = 30;
+    MainMenu::village->openBuildMenu();
+    game->frames(29);
+    Village::openSettlementMenu();
+    game->frames(1);
+
+    MainMenu::village->openBuildMenu();
+    EXPECT_FALSE(building(1).ramkaAvail->visible());
+    game->frames(29);
+    EXPECT_FALSE(building(1).ramkaAvail->visible());
+    game->frames(1);
+    EXPECT_TRUE(building(1).ramkaAvail->visible());
 }
 
 } // namespace
