@@ -40,8 +40,8 @@ def slab(width, height, material, pressed, ornament):
 def stone_button(size, material, pressed=False):
     """The painted band keeps low, clear of a caption's second line."""
     width, height = size
-    band = (fill(f'M0,38Q{width / 2},37.4 {width},38V46H0Z', GREY[2] if material is GREY else CLAY[1], .9)
-            + line(zigzag(0, 39.6, width, 2.2, 3), material[0], .9))
+    band = (fill(f'M0,39.6Q{width / 2},39.2 {width},39.6V46H0Z', GREY[2] if material is GREY else CLAY[1], .9)
+            + line(zigzag(0, 41, width, 1.6, 3), material[0], .9))
     return slab(width, height, material, pressed, band)
 
 

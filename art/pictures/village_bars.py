@@ -50,7 +50,7 @@ def haloed(emblem, x, scale):
 
 def area_panel(emblem):
     """The game adds the plus button at the left end and the minus button in the middle."""
-    return (strap(12, 6, 219, 30) + plate(33, 11.5, 82, 18.5) + plate(170, 11.5, 59, 18.5) + toggle(231)
+    return (strap(12, 6, 215, 30) + plate(33, 11.5, 82, 18.5) + plate(170, 11.5, 55, 18.5) + toggle(227)
             + haloed(emblem(), 163, .8))
 
 
