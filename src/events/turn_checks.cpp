@@ -46,8 +46,7 @@ void recordMilestones(int turn) {
 }
 
 bool hasRunOutOfTime() {
-    const int turnLimit = GameState::isEast() ? Const::EAST_TURN_LIMIT : Const::AFRICA_TURN_LIMIT;
-    return GameState::turnNum == turnLimit + 1 && !GameState::won && !GameState::lost;
+    return GameState::turnNum == Const::turnLimit(GameState::terrType) + 1 && !GameState::won && !GameState::lost;
 }
 
 void lose(const std::string& cause, const std::string& text, const DialogWindow::Choice& wayOn) {

@@ -25,6 +25,7 @@ struct Column {
     const std::string *name, *title, *description, *africaReq, *eastReq;
     CheckButton* CreateGameMenu::*checkBox;
     SuperQuad* CreateGameMenu::*tapArea;
+    void (CreateGameMenu::*select)();
 };
 
 constexpr double columnTop = 104;
@@ -40,7 +41,8 @@ const std::array<Column, 3> columns = {{
      .africaReq = &Strings::Diff1ReqString,
      .eastReq = &Strings::Diff1ReqString2,
      .checkBox = &CreateGameMenu::easyCheckButton,
-     .tapArea = &CreateGameMenu::checkBoxDiff1},
+     .tapArea = &CreateGameMenu::checkBoxDiff1,
+     .select = &CreateGameMenu::easySwitch},
     {.difficulty = Difficulty::chieftain,
      .x = 300,
      .color = Colors::YELLOW_COLOR_TITLE,
@@ -50,7 +52,8 @@ const std::array<Column, 3> columns = {{
      .africaReq = &Strings::Diff2ReqString,
      .eastReq = &Strings::Diff2ReqString2,
      .checkBox = &CreateGameMenu::midCheckButton,
-     .tapArea = &CreateGameMenu::checkBoxDiff2},
+     .tapArea = &CreateGameMenu::checkBoxDiff2,
+     .select = &CreateGameMenu::midSwitch},
     {.difficulty = Difficulty::deity,
      .x = 530,
      .color = Colors::RED_COLOR_TITLE,
@@ -60,7 +63,8 @@ const std::array<Column, 3> columns = {{
      .africaReq = &Strings::Diff3ReqString,
      .eastReq = &Strings::Diff3ReqString2,
      .checkBox = &CreateGameMenu::hardCheckButton,
-     .tapArea = &CreateGameMenu::checkBoxDiff3},
+     .tapArea = &CreateGameMenu::checkBoxDiff3,
+     .select = &CreateGameMenu::hardSwitch},
 }};
 
 void note(const std::string& subject, bool value) {
@@ -92,7 +96,7 @@ CreateGameMenu::CreateGameMenu() {
 
 void CreateGameMenu::makeColumns() {
     for (const Column& column : columns) {
-        const Callback select = [this, &column] { selectDifficulty(column.difficulty); };
+        const Callback select = [this, &column] { (this->*column.select)(); };
         add<SuperText>(*column.name, column.color, column.x, columnTop + 9, TextStyle::Color, columnSize.width, 30);
         // The high-resolution check box lies further left in its picture.
         this->*column.checkBox = &add<CheckButton>(column.x + (Preloader::isHD ? 83 : 77), columnTop + 216, select);

@@ -31,7 +31,8 @@ public:
     /// called again when they are there.
     void checkStartGame();
     void restartGame();
-    /// Drops what a game may leave unfinished: its pending turn, dialogs, open screens and construction clouds.
+    /// Drops what a game may leave unfinished: its pending turn, dialogs, open screens and windows, and construction
+    /// clouds.
     static void abandonGame();
 
     /// The rows, top to bottom.

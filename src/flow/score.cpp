@@ -1,6 +1,7 @@
 #include "flow/score.h"
 
 #include "village/const.h"
+#include "village/evolution.h"
 #include "village/game_state.h"
 #include "village/whole.h"
 
@@ -13,27 +14,18 @@ struct ScoreRules {
     double perPerson;
     double perTechLevel;
     double perYield;
-    int turnLimit;
     /// The totals from which each star is lit.
     std::array<int, 5> stars;
 };
 
-constexpr ScoreRules africa = {.perPerson = 1,
-                               .perTechLevel = 30,
-                               .perYield = 0.2,
-                               .turnLimit = Const::AFRICA_TURN_LIMIT,
-                               .stars = {1000, 2000, 3000, 4000, 5000}};
-constexpr ScoreRules east = {.perPerson = 0.01,
-                             .perTechLevel = 20,
-                             .perYield = 0.002,
-                             .turnLimit = Const::EAST_TURN_LIMIT,
-                             .stars = {1000, 2000, 3000, 4000, 6100}};
+constexpr ScoreRules africa = {
+    .perPerson = 1, .perTechLevel = 30, .perYield = 0.2, .stars = {1000, 2000, 3000, 4000, 5000}};
+constexpr ScoreRules east = {
+    .perPerson = 0.01, .perTechLevel = 20, .perYield = 0.002, .stars = {1000, 2000, 3000, 4000, 6100}};
 
 constexpr double perBuildingLevel = 100;
 constexpr double perEvolution = 200;
 constexpr double perTurnLeft = 200;
-/// The peoples of the East start at the last stage.
-constexpr int lastStage = 5;
 
 const ScoreRules& rulesOf(int region) { return region == Region::africa ? africa : east; }
 
@@ -41,14 +33,15 @@ const ScoreRules& rulesOf(int region) { return region == Region::africa ? africa
 
 Scores scoresOf(const Achievements& game) {
     const ScoreRules& rules = rulesOf(game.region);
-    const double stage = game.region == Region::africa ? game.evolutionLevel : lastStage;
+    // The peoples of the East start at the last stage.
+    const double stage = game.region == Region::africa ? game.evolutionLevel : Evolution::stageCount;
     Scores scores = {
         .people = whole(game.people * rules.perPerson),
         .technologies = whole(game.techLevel * rules.perTechLevel),
         .buildings = whole(game.buildingLevels * perBuildingLevel),
         .evolution = whole((stage - 1) * perEvolution),
         .resources = whole(game.yields * rules.perYield),
-        .turns = game.won ? whole((rules.turnLimit - game.turn) * perTurnLeft) : 0,
+        .turns = game.won ? whole((Const::turnLimit(game.region) - game.turn) * perTurnLeft) : 0,
         .difficultyFactor = 0.5 * game.difficulty,
     };
     const double sum = static_cast<double>(scores.people) + scores.technologies + scores.buildings + scores.evolution +
@@ -61,5 +54,3 @@ int starsFor(int total, int region) {
     const auto& stars = rulesOf(region).stars;
     return static_cast<int>(std::upper_bound(stars.begin(), stars.end(), total) - stars.begin());
 }
-
-int turnLimit(int region) { return rulesOf(region).turnLimit; }

@@ -31,5 +31,3 @@ struct Achievements {
 Scores scoresOf(const Achievements& game);
 /// From 0 to 5.
 int starsFor(int total, int region);
-/// The last turn in which the region can be won.
-int turnLimit(int region);

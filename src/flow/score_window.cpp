@@ -2,7 +2,6 @@
 
 #include "flow/profiles_menu.h"
 #include "flow/promo_panel.h"
-#include "flow/victory_screen.h"
 #include "research/buildings.h"
 #include "shell/main_menu.h"
 #include "shell/preloader.h"
@@ -69,8 +68,6 @@ void ScoreWindow::hide() { setVisible(false); }
 
 void ScoreWindow::exit() {
     ProfilesMenu::abandonGame();
-    MainMenu::victoryScreen->hide();
-    MainMenu::scoreWindow->hide();
     MainMenu::village->hide();
     MainMenu::blockScreenOFF();
     MainMenu::show();

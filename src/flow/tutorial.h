@@ -10,7 +10,7 @@ struct SavedArrays;
 class Tutorial {
 public:
     enum Warning { peopleWarnings = 1, threatWarning };
-    enum Situation { workAreas = 2, bottomButtons, researchScreen, buildingScreen, evolutionScreen, endOfTurn };
+    enum Situation { workAreas = 2, bottomButtons, researchScreen, buildingScreen, evolutionScreen };
     enum Lesson {
         introduction = 1,
         firstGrowth,

@@ -127,8 +127,6 @@ void Tutorial::tutorialCheck(Situation situation) {
     case evolutionScreen:
         guidePurchase(Village::evolButton->splashed(), {hint27}, hint23);
         break;
-    case endOfTurn:
-        break;
     }
     checkEndOfTurn();
 }

@@ -2,10 +2,10 @@
 #include "flow/tutorial.h"
 
 #include "events/event_manager.h"
-#include "flow/score.h"
 #include "text/strings.h"
 #include "ui/dialog_window.h"
 #include "ui/hint.h"
+#include "village/const.h"
 #include "village/village.h"
 
 #include <utility>
@@ -55,7 +55,7 @@ void endTutorial() {
     const std::string& goal = Village::terrType == Region::africa ? Strings::tut4TextDesc4 : Strings::tut4TextDesc2;
     DialogWindow::base(Strings::eraTitleDialogString,
                        Strings::tut4TextDesc + std::to_string(EventManager::getHighThreat()) + goal +
-                           std::to_string(turnLimit(Village::terrType)) + Strings::tut4TextDesc3);
+                           std::to_string(Const::turnLimit(Village::terrType)) + Strings::tut4TextDesc3);
     T::hint28->show();
     T::hint20->hide();
     // Last: the dialog has had to make the tutorial's hints invisible, and now nothing makes them visible again.

@@ -89,6 +89,8 @@ void addToYieldMultipliers(double share) {
 
 } // namespace
 
+int Const::turnLimit(int region) { return region == Region::east ? EAST_TURN_LIMIT : AFRICA_TURN_LIMIT; }
+
 void Const::setSettings() {
     resetLandsAndPeople();
     resetEconomy();

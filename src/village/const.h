@@ -19,6 +19,8 @@ public:
     static constexpr int END_BC1_TURN = 4100;
     static constexpr int END_BC2_TURN = 2121;
 
+    static int turnLimit(int region);
+
     /// Resets the game state, the events' counters and the tutorial's lessons. What the menus chose and the seeds stay.
     static void setSettings();
     /// What differs in the East, on top of `setSettings`.

@@ -1,7 +1,6 @@
 #include "support/bot.h"
 
 #include "flow/create_game_menu.h"
-#include "flow/score.h"
 #include "flow/victory_screen.h"
 #include "platform/platform.h"
 #include "research/buildings.h"
@@ -13,6 +12,7 @@
 #include "ui/super_button.h"
 #include "ui/super_quad.h"
 #include "ui/super_text.h"
+#include "village/const.h"
 #include "village/evolution.h"
 
 #include <array>
@@ -75,13 +75,15 @@ void Bot::createGame(const BotSetup& setup) {
     game_.type(setup.tribeName);
     game_.tapText(Strings::continueButtonString);
     game_.tapDialogButton(setup.tutorial ? 0 : 1);
-    waitUntil(game_, [] { return Village::inGame; }, "start a game");
+    waitUntil(
+        game_, [] { return Village::inGame; }, "start a game");
 }
 
 void Bot::loadGame() {
     game_.tapText(Strings::playButtonString);
     tapFirstText(game_, Strings::startButtonString);
-    waitUntil(game_, [] { return Village::inGame; }, "load a game");
+    waitUntil(
+        game_, [] { return Village::inGame; }, "load a game");
 }
 
 Bot::Outcome Bot::playUntil(int turn) {
@@ -90,7 +92,7 @@ Bot::Outcome Bot::playUntil(int turn) {
     return outcome();
 }
 
-Bot::Outcome Bot::playToTheEnd() { return playUntil(turnLimit(Village::terrType) + 1); }
+Bot::Outcome Bot::playToTheEnd() { return playUntil(Const::turnLimit(Village::terrType) + 1); }
 
 void Bot::goOnEndlessly() {
     if (MainMenu::victoryScreen->visible())
@@ -120,8 +122,10 @@ void Bot::playTurn() {
     if (outcome() != Outcome::playing)
         return;
     const int turn = Village::turnNum;
-    tapUntil(*Village::endTurnButton, [] { return Village::endTurnButton->gray(); }, "end the turn");
-    waitUntil(game_, [turn] { return Village::turnNum > turn; }, "reach the next turn");
+    tapUntil(
+        *Village::endTurnButton, [] { return Village::endTurnButton->gray(); }, "end the turn");
+    waitUntil(
+        game_, [turn] { return Village::turnNum > turn; }, "reach the next turn");
 }
 
 void Bot::answerDialogs() {
@@ -137,8 +141,10 @@ void Bot::evolve() {
         if (!stage->canBeTaken())
             continue;
         open(*Village::evolButton);
-        tapUntil(*stage, [stage] { return Evolution::selectedHuman == stage; }, "choose a stage");
-        tapUntil(*Evolution::evolButton, [stage] { return stage->took; }, "evolve");
+        tapUntil(
+            *stage, [stage] { return Evolution::selectedHuman == stage; }, "choose a stage");
+        tapUntil(
+            *Evolution::evolButton, [stage] { return stage->took; }, "evolve");
     }
 }
 
@@ -146,8 +152,10 @@ void Bot::research() {
     while (const SlotTile* tech = strategy::nextTechnology()) {
         const int level = tech->level();
         open(*Village::techButton);
-        tapUntil(*tech, [tech] { return Technologies::selectedTech == tech; }, "choose a technology");
-        tapUntil(*Technologies::researchButton, [tech, level] { return tech->level() > level; }, "research");
+        tapUntil(
+            *tech, [tech] { return Technologies::selectedTech == tech; }, "choose a technology");
+        tapUntil(
+            *Technologies::researchButton, [tech, level] { return tech->level() > level; }, "research");
     }
 }
 
@@ -158,8 +166,10 @@ void Bot::build() {
             return;
         const int level = building->level();
         open(*Village::buildButton);
-        tapUntil(*building, [building] { return Buildings::selectedBuild == building; }, "choose a building");
-        tapUntil(*Buildings::buildButton, [building, level] { return building->level() > level; }, "build");
+        tapUntil(
+            *building, [building] { return Buildings::selectedBuild == building; }, "choose a building");
+        tapUntil(
+            *Buildings::buildButton, [building, level] { return building->level() > level; }, "build");
     }
 }
 
@@ -179,7 +189,8 @@ void Bot::staff(const Land& land, int workers) {
     const Node& button = *buttonsOf(land).at(adding ? 0 : 1);
     while (adding ? land.workers < workers && Village::workersAtCenterNum > 0 : land.workers > workers) {
         const int before = land.workers;
-        tapUntil(button, [&land, before] { return land.workers != before; }, "move people");
+        tapUntil(
+            button, [&land, before] { return land.workers != before; }, "move people");
     }
 }
 

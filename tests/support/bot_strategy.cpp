@@ -1,8 +1,8 @@
 #include "support/bot_strategy.h"
 
-#include "flow/score.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
+#include "village/const.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ constexpr double foodPerNewPerson = 20;
 /// From so many turns before the limit, the win building comes before all else.
 constexpr int endgameTurns = 20;
 
-int turnsLeft() { return turnLimit(Village::terrType) - Village::turnNum; }
+int turnsLeft() { return Const::turnLimit(Village::terrType) - Village::turnNum; }
 bool inEndgame() { return turnsLeft() < endgameTurns && !Village::won && !Village::lost; }
 const Build& winBuilding() { return Village::isEast() ? *Buildings::build12 : *Buildings::build8; }
 
@@ -58,7 +58,8 @@ std::vector<strategy::Staffing> strategy::planWork() {
     const double eaten = people * Village::foodEatingBonus;
     const double foodWanted = eaten + (Village::maxPeopleNum - Village::peopleNum) * foodPerNewPerson;
     const int guards = guardsNeeded();
-    const int thinkersAndMakers = std::min(people / 12, lands::desert.effectiveCapacity + lands::mount.effectiveCapacity);
+    const int thinkersAndMakers =
+        std::min(people / 12, lands::desert.effectiveCapacity + lands::mount.effectiveCapacity);
     int unassigned = people;
     double food = 0;
 
@@ -66,15 +67,16 @@ std::vector<strategy::Staffing> strategy::planWork() {
     for (const Land* land : foodLandsBestFirst()) {
         const auto handsFor = [&](double amount) { return whole(std::ceil((amount - food) / foodPerWorker(land))); };
         // Raiders are a risk, but hunger is certain: guards are spared only from the work for growth.
-        const int wanted = std::max(handsFor(eaten), std::min(handsFor(foodWanted), unassigned - guards - thinkersAndMakers));
+        const int wanted =
+            std::max(handsFor(eaten), std::min(handsFor(foodWanted), unassigned - guards - thinkersAndMakers));
         const int workers = std::clamp(wanted, 0, std::min(unassigned, land->effectiveCapacity));
         plan.push_back({land, workers});
         unassigned -= workers;
         food += workers * foodPerWorker(land);
     }
     const bool productionFirst = Technologies::tech28->level() > 0 && !Village::won;
-    for (const Land* land : productionFirst ? std::array{&lands::mount, &lands::desert}
-                                            : std::array{&lands::desert, &lands::mount}) {
+    for (const Land* land :
+         productionFirst ? std::array{&lands::mount, &lands::desert} : std::array{&lands::desert, &lands::mount}) {
         const int workers = std::clamp(unassigned - guards, 0, land->effectiveCapacity);
         plan.push_back({land, workers});
         unassigned -= workers;
