@@ -1,9 +1,9 @@
-"""What the tiles of the building screen share: backdrop, frame, level plate and grey form."""
+"""What the tiles of the building screen share: backdrop, frame, level pennant and grey form."""
 from functools import partial
 
-from art.brush.paint import cel, clip, drop, fade, fill, fx, line, put
-from art.brush.palette import BONE, INK, PLATE, SHADOW, WOOD, mix
-from art.brush.shapes import blob, oval, rect, soft
+from art.brush.paint import cel, clip, drop, fill, fx, line, put
+from art.brush.palette import BONE, GOLD, INK, PLATE, RED, SHADOW, mix, tint
+from art.brush.shapes import blob, rect, soft, zigzag
 from art.brush.textures import vignette
 from art.catalog import picture
 from art.figures.rig import person
@@ -11,10 +11,8 @@ from art.interface.vignettes import foreground
 from art.scenery import sky
 from art.scenery.layout import each, scatter
 from art.scenery.plants import tuft
-from art.scenery.props import sun_disc
 
 WIDTH = 160
-LEVEL_CENTRE = 18.5, 20
 HILLS = '-5,-12 18,-24 40,-13 62,-20 90,-9 118,-26 142,-14 165,-21'
 PLAINS = '-5,-6 24,-10 60,-4 96,-9 130,-5 165,-10'
 BUTTES = '-5,-8 10,-8 15,-24 38,-24 44,-7 100,-5 112,-10 117,-28 144,-28 150,-10 165,-8'
@@ -43,18 +41,18 @@ def actor(look, pose, x, y, scale=1, flip=False):
     return put(person(look, pose, scale), x, y, flip=flip)
 
 
-def _level_plate():
-    """A shield with a studded rim, wide enough for two figures. A faint sun fills it while it has none."""
-    x, y = LEVEL_CENTRE
-    return (drop(oval(x, y, 16.4, 14.8), 1.5) + cel(oval(x, y, 16.4, 14.8), WOOD, 1.2, 1, 1)
-            + fill(oval(x, y, 14.2, 12.6), PLATE) + fade(put(sun_disc(), x, y, 1.3), .16)
-            + line(oval(x, y, 15.3, 13.7), BONE[1], 1.1, 1, '.1 5.6'))
+def _level_pennant():
+    """Wide enough for two figures, and an ornament while it has none."""
+    outline = soft('4,-2 33,-2 33,44 18.5,37 4,44', 1.5)
+    trim = line(zigzag(4.5, 4.5, 28, 2.6, 3.5), GOLD[1], 1.1) + line('M4,39.5L18.5,32.5L33,39.5', GOLD[1], 1.3)
+    return drop(outline, 1.5) + cel(outline, tint(RED, PLATE, .3), 1.6, 1, 1, trim)
 
 
 def _tile(scene, height, coloured):
     outline = soft([(1, 1), (WIDTH - 1, 1), (WIDTH - 1, height - 1), (1, height - 1)], 5)
-    view = clip(outline, scene() + vignette(0, 0, WIDTH, height) + line(outline, BONE[1], 3.4))
-    return drop(outline, 3) + line(outline, INK, 2.4) + (view + _level_plate() if coloured else fx('grey', view))
+    view = clip(outline, scene() + vignette(0, 0, WIDTH, height) + (_level_pennant() if coloured else '')
+                + line(outline, BONE[1], 3.4))
+    return drop(outline, 3) + line(outline, INK, 2.4) + (view if coloured else fx('grey', view))
 
 
 def tile(number, height):

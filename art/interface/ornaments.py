@@ -3,7 +3,7 @@ from math import sin, pi
 
 from art.brush.paint import cel, cord, fill, inked, line, put
 from art.brush.palette import AMBER, BONE, CLAY, GOLD, RED, STRAW, TEAL
-from art.brush.shapes import oval, polyline, ring, soft
+from art.brush.shapes import box, oval, polyline, ring, soft
 from art.figures import tools
 
 OCHRE = '#A8391F'
@@ -97,6 +97,13 @@ def painted_hauler(colour=OCHRE):
     """Leans to the right into a rope at y -3."""
     return (fill(oval(6, -8.5, 2.1), colour) + line('M4,-6L-1,1', colour, 2.6)
             + line('M-1,1l4,3l-1,5M-1,1l-4,4l-4,4M4,-6l-2,4l5,-1', colour, 1.4))
+
+
+def painted_haul():
+    """Four people drag a block over rollers."""
+    block = fill(box(-62, -10, 36, 14, 2), OCHRE) + ''.join(fill(oval(x, 7, 2.2), OCHRE) for x in (-57, -45, -33, -21))
+    return (block + line('M-28,-4Q10,-1 52,-3', OCHRE, .7)
+            + ''.join(put(painted_hauler(), x, 0) for x in (-6, 12, 30, 48)))
 
 
 def painted_hut(colour=OCHRE):

@@ -1,7 +1,7 @@
 """The background of the building screen: a stone wall under a frieze of builders."""
 from art.brush.paint import cel, fade, fill, line, put
 from art.brush.palette import CLAY, HIDE, WOOD
-from art.brush.shapes import box, oval
+from art.brush.shapes import box
 from art.brush.textures import speckle, vignette
 from art.catalog import picture
 from art.interface import backdrops, desk, emblems, ornaments
@@ -9,13 +9,6 @@ from art.interface.materials import cross_lashing, plank, post
 from art.interface.ornaments import OCHRE
 
 WALL = ('#94745F', '#7A5C50', '#5E4544')
-
-
-def painted_haul():
-    """Four people drag a block over rollers."""
-    block = fill(box(-62, -10, 36, 14, 2), OCHRE) + ''.join(fill(oval(x, 7, 2.2), OCHRE) for x in (-57, -45, -33, -21))
-    return (block + line('M-28,-4Q10,-1 52,-3', OCHRE, .7)
-            + ''.join(put(ornaments.painted_hauler(), x, 0) for x in (-6, 12, 30, 48)))
 
 
 def painted_ziggurat():
@@ -30,8 +23,8 @@ def painted_dolmen():
 def frieze():
     """From the first huts to the great temple."""
     story = ((32, ornaments.painted_hand()), (108, ornaments.painted_hut()), (142, ornaments.painted_hut()),
-             (188, ornaments.painted_ox()), (300, painted_haul()), (402, painted_dolmen()),
-             (446, ornaments.painted_spiral()), (560, painted_haul()), (680, painted_ziggurat()))
+             (188, ornaments.painted_ox()), (300, ornaments.painted_haul()), (402, painted_dolmen()),
+             (446, ornaments.painted_spiral()), (560, ornaments.painted_haul()), (680, painted_ziggurat()))
     paintings = fade(''.join(put(painting, x, 80, 1.15) for x, painting in story), .85)
     return cel(box(-9, 48, 818, 45), (HIDE[0], HIDE[0], HIDE[1]), 2, 0, 1,
                speckle(0, 56, 800, 36, CLAY[0], 160) + paintings)

@@ -1,9 +1,9 @@
-"""The windows that open over a screen, the hint bubbles and the victory stars."""
+"""The windows that open over a screen, the notice board, the hint bubbles and the victory stars."""
 from functools import partial
 from math import cos, pi, sin
 
 from art.brush.paint import cel, drop, fill, glow, line, put
-from art.brush.palette import BONE, CLAY, DARKWOOD, GOLD, HIDE, WOOD
+from art.brush.palette import BONE, CLAY, DARKWOOD, GOLD, HIDE, INK, RED, WOOD
 from art.brush.shapes import box, poly, soft, zigzag
 from art.catalog import picture
 from art.interface import ornaments
@@ -15,12 +15,12 @@ DULL_STAR = ('#857880', '#6A5E68', '#4E4452')
 
 @picture('windowPic', 'mainmenus', (414, 262), bleed=20, quality=92)
 def message_window():
-    """The poles stand outside the box, so that the lacing stays clear of a line as wide as the text may be."""
+    """The poles and the lower rail stand outside the box, clear of the widest line and of the buttons."""
     outset = 11
-    paintings = (put(ornaments.painted_ox(), 58, 178, 1.5, flip=True)
-                 + put(ornaments.painted_ox(), 94, 185, .9, flip=True)
-                 + put(ornaments.painted_hand(), 362, 178, 1.5, 14) + put(ornaments.painted_hand(), 338, 184, 1.1, -12))
-    return put(window(414 + 2 * outset, 262, put(paintings, outset)), -outset)
+    paintings = (put(ornaments.painted_ox(), 40, 228, 1.25, flip=True)
+                 + line(zigzag(27, 191, 360), ornaments.OCHRE, 1.4)
+                 + put(ornaments.painted_hand(), 386, 222, 1.4, 14) + put(ornaments.painted_hand(), 366, 234, 1, -12))
+    return put(window(414 + 2 * outset, 262 + outset, put(paintings, outset)), -outset)
 
 
 @picture('LoadingBar', 'mainmenus', (333, 110), bleed=14)
@@ -31,21 +31,32 @@ def loading_window():
             + lashing(5, 3, 104, 2) + lashing(322, 3, 104, 2) + put(ornaments.sun(), 166, 3, .72))
 
 
-def hint_bubble(tail_x, points_up, width=108):
-    top, bottom = (13, 53) if points_up else (-2, 38)
+@picture('noticeBoard', 'mainmenus', (520, 60), bleed=10)
+def notice_board():
+    warning = (cel(soft('0,-16 17,13 -17,13', 4), GOLD, 2, 1, OUTLINE) + line('M0,-6V3', INK, 3.6)
+               + line('M0,8.4v.1', INK, 3.8))
+    return (plank(0, 0, 520, 60, RED, 8) + plate(54, 7, 446, 45) + put(warning, 32, 30)
+            + lashing(4, -1, 62, 2) + lashing(507, -1, 62, 2))
+
+
+def hint_bubble(tail_x, points_up, width):
+    """Centred on the text, whatever its width."""
+    left, right = 54 - width / 2, 54 + width / 2
     if points_up:
-        outline = [(0, top), (tail_x - 9, top), (tail_x, -3), (tail_x + 9, top), (width, top), (width, bottom),
-                   (width / 2, bottom - .6), (0, bottom)]
+        top, bottom = 13, 53
+        outline = [(left, top), (tail_x - 9, top), (tail_x, -3), (tail_x + 9, top), (right, top), (right, bottom),
+                   (54, bottom - .6), (left, bottom)]
     else:
-        outline = [(0, top), (width / 2, top + .6), (width, top), (width, bottom), (tail_x + 9, bottom), (tail_x, 54),
-                   (tail_x - 9, bottom), (0, bottom)]
+        top, bottom = -2, 38
+        outline = [(left, top), (54, top + .6), (right, top), (right, bottom), (tail_x + 9, bottom), (tail_x, 54),
+                   (tail_x - 9, bottom), (left, bottom)]
     bubble = soft(outline, 5)
-    seam = stitches(box(2.8, top + 2.8, width - 6, bottom - top - 6, 2.5, .2), CLAY[0])
+    seam = stitches(box(left + 2.8, top + 2.8, width - 6, bottom - top - 6, 2.5, .2), CLAY[0])
     return drop(bubble) + cel(bubble, BONE, 1.6, 1.3, OUTLINE, seam)
 
 
-# The first and the last are also used at the screen's right edge, and end there.
-for kind, shape in enumerate(((66, True, 104), (18, True), (66, False), (18, False, 101)), 1):
+# The first and the last are also used at the screen's right edge, and end there. Neighbours do not touch.
+for kind, shape in enumerate(((70, True, 100), (18, True, 102), (73, False, 102), (24, False, 90)), 1):
     picture(f'hint{kind}', 'mainmenus', (108, 50), bleed=12)(partial(hint_bubble, *shape))
 
 

@@ -1,14 +1,16 @@
 """The background of the evolution screen: a trail of footprints from night into morning."""
 from art.brush.paint import cel, drop, fill, gradient, line, put
-from art.brush.palette import BONE, PAPER, STRAW
-from art.brush.shapes import oval, rect, smooth, soft, wobble, zigzag
+from art.brush.palette import BONE, PAPER, ROCK, STRAW
+from art.brush.shapes import box, oval, rect, smooth, soft, wobble, zigzag
+from art.brush.textures import speckle
 from art.catalog import picture
 from art.figures import tools
 from art.interface import backdrops, desk, emblems
 from art.interface.materials import medallion
 
 CARD_CENTRES = 93, 249, 399, 555, 712
-TRAIL_Y = 388
+CARD_FOOT = 352
+TRAIL_Y = 394
 NIGHT_TO_DAY = (0, '#34386C'), (.3, '#9C5C88'), (.6, '#F4A868'), (1, '#9AD8D8')
 
 
@@ -28,14 +30,22 @@ def land():
             + backdrops.tufts(350, 420, '#7F9C44', 110))
 
 
+def plinth(find):
+    """Reaches down to the tip of the tutorial's hint."""
+    slab = box(-69, -8, 138, 33, 6, .8)
+    carving = line(zigzag(-58, 12, 32, 5) + zigzag(26, 12, 32, 5), ROCK[2], 1.4)
+    return (drop(slab) + cel(slab, ROCK, 3.5, 1.4, 1.1, speckle(-66, 0, 132, 22, ROCK[2], 30) + carving)
+            + medallion(put(find, scale=.72), 0, 20, 15))
+
+
 def trail():
-    """Each stage's great find lies on the way, under its card."""
+    """Each stage's card stands on a plinth that bears its great find."""
     path = backdrops.hills(TRAIL_Y - 12, 6, '#E2BE82', 70) + backdrops.hills(TRAIL_Y + 20, 6, '#8FAC4C', 60)
     steps = ''.join(put(footprint(), x, TRAIL_Y + (-5, 6)[index % 2], .7 + x / 1900)
                     for index, x in enumerate(range(10, 800, 21)))
     finds = (put(tools.fruit(1), 0, 10, 1.8), put(tools.handaxe(1), 0, 9, 1.25), put(tools.flame(1.5), 0, 14),
              put(emblems.spear(), 4, -4.5, .95, 42), emblems.culture())
-    return path + steps + ''.join(medallion(find, x, TRAIL_Y, 21) for x, find in zip(CARD_CENTRES, finds))
+    return path + steps + ''.join(put(plinth(find), x, CARD_FOOT) for x, find in zip(CARD_CENTRES, finds))
 
 
 def arrows():

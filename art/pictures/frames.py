@@ -1,9 +1,9 @@
 """Frames around technologies, buildings and evolution stages: yellow is owned, red available, green selected."""
 from functools import partial
 
-from art.brush.paint import cel, cord, fx, line, put
-from art.brush.palette import INK
-from art.brush.shapes import oval, soft
+from art.brush.paint import cel, cord, fx, inked, line, put
+from art.brush.palette import BONE, INK
+from art.brush.shapes import oval, poly, soft
 from art.catalog import picture
 from art.research.tree import BIG_TILE, FRAME_INSET, SMALL_TILE
 
@@ -21,21 +21,27 @@ def border(width, height, material, lit=False):
             + put(line(outline, material[0], .7), -.7, -.9))
 
 
+def stud(width, x, y, material, mark):
+    """Sits on a corner of a tile so wide."""
+    return put(cel(oval(0, 0, 5.2), material, 1, .8, .9) + mark, x, y, 1 if width < 100 else 1.4)
+
+
 def owned(width, height):
-    tick = cel(oval(0, 0, 5.2), YELLOW, 1, .8, .9) + line('M-2.6,0l2,2l3.4,-4', INK, 1.4)
-    return border(width, height, YELLOW) + put(tick, width - 2, height - 2, 1 if width < 100 else 1.4)
+    tick = line('M-2.6,0l2,2l3.4,-4', INK, 1.4)
+    return border(width, height, YELLOW) + stud(width, width - 1, height - 1, YELLOW, tick)
 
 
 def available(width, height):
-    return border(width, height, RED, lit=True)
+    """Its arrow hides the tick of the yellow frame, over which it blinks when an upgrade is available."""
+    arrow = line('M0,2.8V-2.6M-2.4,-.4L0,-2.8L2.4,-.4', BONE[0], 1.4)
+    return border(width, height, RED, lit=True) + stud(width, width - 1, height - 1, RED, arrow)
 
 
 def selected(width, height):
-    """The corner pieces tell it from the red frame without the help of colour."""
-    piece = cel('M-4,-4H7L-4,7Z', GREEN, 1, .8, .9)
-    corners = (0, 0), (width, 0), (width, height), (0, height)
+    """The studs tell it from the red frame without the help of colour, and one hides the yellow frame's tick."""
+    gem = inked(poly('0,-2.6 2.6,0 0,2.6 -2.6,0'), GREEN[0], .5)
     return border(width, height, GREEN, lit=True) + ''.join(
-        put(piece, x, y, 1 if width < 100 else 1.4, 90 * index) for index, (x, y) in enumerate(corners))
+        stud(width, x, y, GREEN, gem) for x in (1, width - 1) for y in (1, height - 1))
 
 
 def framed(style, tile, corner):

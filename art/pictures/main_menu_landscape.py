@@ -2,7 +2,7 @@
 from functools import partial
 
 from art.brush.chance import uniform
-from art.brush.paint import cel, fade, fill, fx, glow, gradient, ground_shadow, line, put
+from art.brush.paint import cel, fade, fill, fx, glow, gradient, line, put
 from art.brush.palette import BONE, HIDE, JUNGLE, LEAF, RED, SHADOW, TEAL, WATER, tint
 from art.brush.shapes import blob, oval, puff, rect, smooth
 from art.brush.textures import speckle, tooth
@@ -62,7 +62,7 @@ def valley():
     stage.plant(trees.acacia, '236,336,.45 352,338,.5 386,330,.3 300,330,.35 60,336,.5 770,350,.6')
     stage.plant(plants.reeds, '412,398,.8 452,428,1 520,392,.8 548,464,1.3')
     stage.add(animals.giraffe(.55), 322, 360)
-    stage.add(animals.elephant(.62), 368, 386)
+    stage.add(animals.elephant(.62), 272, 370)
     stage.add(animals.flamingo(.8), 452, 408)
     stage.add(animals.hippo(.9), 566, 446, flip=True)
     stage.add(water.reed_boat(True), 494, 416, .85)
@@ -82,10 +82,11 @@ def landscape():
 
 
 def knoll():
-    outline = smooth('-30,440 60,424 200,428 330,446 400,474 372,506 280,530 140,556 -30,560')
-    return (ground_shadow(160, 524, 170, 40, .3) + cel(outline, ground.LUSH, 9, 4, .6)
-            + ground.land('0,470 120,452 290,462 330,484 240,520 120,542 0,540', ground.PACKED_EARTH, 0, 8)
-            + speckle(0, 470, 280, 66, ground.PACKED_EARTH[2], 60))
+    """Trodden earth in a ring of rich grass, which melts into the meadow."""
+    return (ground.land('-30,440 60,424 200,428 330,446 396,474 372,506 280,536 140,556 -30,560', ground.LUSH, 130, 10)
+            + ground.land('-10,470 120,452 290,462 350,478 270,520 200,544 90,546 -10,530', ground.PACKED_EARTH, 0, 8)
+            + speckle(0, 470, 280, 66, ground.PACKED_EARTH[2], 60)
+            + ground.flowers('300,510 380,490 360,512 290,530', 9))
 
 
 @picture('mainMenuHouse', 'mainmenus', (420, 290), bleed=8, quality=88)
@@ -110,11 +111,12 @@ def camp():
 def cumulus(width, height, heaps):
     """Heaps of vapour on a flat base; each is a share of the width at which it stands, and a size."""
     base = height * .8
-    drawing = ''
-    for share, size in heaps:
-        radius = base * size / 2
-        drawing += cel(puff(width * share, base - radius * .9, radius * 1.5, radius * .92, 9), CLOUD, radius * .3, 2, 0)
-    return drawing + cel(puff(width / 2, base, width * .47, height * .14, 15), CLOUD, height * .1, 0, 0)
+    puffs = [(width * share, base * (1 - size * .45), base * size / 2) for share, size in heaps]
+    body = (''.join(puff(x, y, radius * 1.5, radius * .92, 9) for x, y, radius in puffs)
+            + puff(width / 2, base, width * .47, height * .14, 15) + puff(width / 2, base * .86, width * .3, base * .2))
+    billows = ''.join(cel(puff(x + radius * .2, y + radius * .62, radius * .95, radius * .5, 7),
+                          (CLOUD[0], CLOUD[1], CLOUD[1]), 0, radius * .12, 0) for x, y, radius in puffs)
+    return cel(body, CLOUD, height * .12, 2, 0) + billows
 
 
 CLOUDS = {

@@ -104,7 +104,7 @@ def camp(stage):
     stage.add(props.campfire() + put(sky.smoke(puffs=3), 6, -20), 406, 341)
     stage.add(props.hide_rack(), 297, 308, .8)
     stage.add(props.totem(RED, 20), 394, 254, .9)
-    stage.add(props.log(20), 424, 362, .9)
+    stage.add(props.log(20), 300, 324, .75)
     stage.add(props.drum(), 430, 328, .85)
     stage.plant(props.pot, '498,292,.9 507,295,.7')
     stage.plant(props.basket, '318,264,.9')
@@ -138,7 +138,7 @@ def savanna(stage):
 def lakeside(stage):
     stage.plant(plants.reeds, '546,326 536,436 560,466 664,462 606,530 790,394 702,522')
     stage.plant(plants.papyrus, '668,394 744,264 572,280 576,478')
-    stage.add(animals.hippo(.85), 594, 404, flip=True)
+    stage.add(animals.hippo(.85), 610, 402, flip=True)
     stage.add(animals.flamingo(1), 598, 466)
     stage.add(animals.flamingo(.85), 614, 474, flip=True)
     stage.add(water.canoe(), 704, 274, .85)

@@ -48,7 +48,8 @@ def rail():
 @picture('preloaderBack', 'preloader', (800, 600), quality=84)
 def preloader():
     """The game fills the groove from (26, 536) to (782, 585)."""
-    bar = plank(8, 524, 790, 73, DARKWOOD, 8) + plate(22, 532, 764, 57) + lashing(11, 523, 75, 2)
+    bar = (plank(-12, 524, 824, 82, DARKWOOD, 8) + plate(22, 532, 764, 57)
+           + lashing(8, 523, 80, 2) + lashing(790, 523, 80, 2))
     return savanna() + rail() + camp() + vignette(0, 0, 800, 600) + bar
 
 

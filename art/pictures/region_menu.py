@@ -6,7 +6,7 @@ from art.catalog import picture
 from art.figures import animals, cast, poses, tools
 from art.figures.rig import person
 from art.interface import backdrops, ornaments
-from art.interface.materials import peg, pelt, plank, plate, signboard
+from art.interface.materials import peg, pelt, plank, plate
 from art.interface.vignettes import foreground, framed_scene
 from art.interface.windows import WATERMARK, title_board
 from art.scenery import ground, huts, monuments, mudbrick, plants, rocks, sky, trees, water
@@ -18,7 +18,7 @@ SCENE = 222, 146
 def region_card(painting):
     """The title, then the picture beside the dates, then six technologies beside the button."""
     return (plank(0, 40, 360, 312, DARKWOOD, 8) + pelt(8, 221, 344, 124, inner=fade(painting, WATERMARK * 1.6))
-            + signboard(-3, -5, 366, 74, 9))
+            + plank(-3, -7, 366, 76, corner=10) + plate(6, 0, 348, 61))
 
 
 @picture('regionsBack', 'mainmenus', (800, 600), quality=80)
@@ -29,7 +29,7 @@ def region_menu():
              + backdrops.tufts(520, 600, '#16142C', 90, 2))
     return (night + vignette(0, 0, 800, 600) + title_board(172, 16, 456)
             + put(region_card(put(ornaments.painted_hunt(), 270, 243, 1)), 28, 80)
-            + put(region_card(put(ornaments.painted_hauler(), 290, 243, 1.2)), 412, 80)
+            + put(region_card(put(ornaments.painted_haul(), 280, 243, 1)), 412, 80)
             + pelt(110, 448, 662, 138) + ''.join(peg(x, y) for x in (121, 761) for y in (460, 574)))
 
 

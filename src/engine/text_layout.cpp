@@ -13,16 +13,13 @@ constexpr double ascent = 0.88;
 constexpr double capitalHeight = 0.72;
 // In points.
 constexpr double padding = 2;
-constexpr double tintedLetterSpacing = 0.45;
 
 using Line = std::span<const Letter>;
 
-/// A light tint needs a dark edge to be read on paper; too much of one clogs a darker tint.
+/// A light tint needs a dark edge to be read on paper; any edge clogs a darker one.
 double outlineOfTint(Color tint) {
     const double brightness = (0.299 * redOf(tint) + 0.587 * greenOf(tint) + 0.114 * blueOf(tint)) / 255;
-    if (brightness > 0.6)
-        return 0.9;
-    return brightness > 0.28 ? 0.4 : 0;
+    return brightness > 0.6 ? 0.9 : 0;
 }
 
 Line withoutTrailingBlanks(Line line) {
@@ -56,7 +53,10 @@ public:
     }
 
 private:
-    double spacingOf(const Letter& letter) const { return letter.tint ? tintedLetterSpacing : format_.letterSpacing; }
+    /// A tinted letter makes room for its edge.
+    double spacingOf(const Letter& letter) const {
+        return letter.tint ? outlineOfTint(*letter.tint) : format_.letterSpacing;
+    }
 
     double widthOf(const Letter& letter) const {
         return fonts_.advance(format_.typeface, letter.character) * format_.size + spacingOf(letter);

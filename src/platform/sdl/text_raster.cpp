@@ -66,7 +66,8 @@ void paint(Uint8* pixel, Color color, double letter, double outline) {
     const double alpha = std::max(letter, outline);
     if (alpha == 0)
         return;
-    const double share = letter / alpha;
+    // The root mixes them as light mixes. Without it, thin bright strokes drown in their dark edge.
+    const double share = std::sqrt(letter / alpha);
     for (const auto channelOf : {blueOf, greenOf, redOf})
         *pixel++ = rounded(share * channelOf(color) + (1 - share) * channelOf(TextRun::outlineColor));
     *pixel = rounded(255 * alpha);
