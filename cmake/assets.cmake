@@ -1,15 +1,16 @@
 # The target `assets` fills the folder ast/ beside the programs with pictures, fonts and sounds.
 set(assetFolder ${CMAKE_BINARY_DIR}/ast)
 
+# Debian's modules belong to its own Python, which need not be the first on the PATH.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+set(python ${PYTHON} -B)
+
 if(KALDERMOOR_BAKED_ASSETS)
     file(CREATE_LINK ${KALDERMOOR_BAKED_ASSETS} ${assetFolder} SYMBOLIC)
     add_custom_target(assets)
     return()
 endif()
 
-# Debian's modules belong to its own Python, which need not be the first on the PATH.
-find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
-set(python ${PYTHON} -B)
 set(bakeCache ${CMAKE_BINARY_DIR}/bake-cache)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.py tools/atlas/*.py)

@@ -22,6 +22,14 @@ endif()
 # GCC 12 sees overlapping copies in plain string concatenation.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+if(EMSCRIPTEN)
+    # Without this nothing can be caught, and a damaged save would end the game.
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
+    # Every byte is downloaded before the first screen.
+    set(CMAKE_CXX_FLAGS_RELEASE "-Oz")
+endif()
+
 if(KALDERMOOR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     # The instrumented code misleads GCC's analysis of initialisation; the plain build keeps that warning.

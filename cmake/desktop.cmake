@@ -1,3 +1,4 @@
+find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer libutf8proc)
 
@@ -17,11 +18,4 @@ add_dependencies(playable kaldermoor kaldermoor-driver assets)
 # One folder that runs from anywhere.
 install(TARGETS kaldermoor DESTINATION .)
 install(DIRECTORY ${assetFolder}/ DESTINATION ast)
-install(FILES docs/third-party.md DESTINATION licences)
-foreach(package fonts-paratype fonts-roboto-slab fonts-noto-cjk fluidr3mono-gm-soundfont libsdl2-dev libsdl2-image-dev
-        libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev nlohmann-json3-dev)
-    file(REAL_PATH /usr/share/doc/${package}/copyright licence)
-    install(FILES ${licence} DESTINATION licences RENAME ${package}.txt)
-endforeach()
-# The title font names this licence without giving its text.
-install(FILES /usr/share/common-licenses/Apache-2.0 DESTINATION licences RENAME Apache-2.0.txt)
+install_licences(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev)

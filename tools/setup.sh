@@ -10,6 +10,10 @@ game_packages=(
     fonts-paratype fonts-roboto-slab fonts-noto-cjk libharfbuzz-bin
 )
 check_packages=(clang-format flake8 xvfb xauth xdotool x11-apps)
+phone_packages=(emscripten)
+phone_check_packages=(chromium nodejs)
+# A Node.js from elsewhere brings its own npm, and conflicts with Debian's.
+command -v npm >/dev/null || phone_check_packages+=(npm)
 
 # Installs those of the named packages that are missing. Without apt it can only list them.
 install_packages() {
@@ -37,4 +41,12 @@ configure() {
     local folder=$1
     shift
     [[ -f $folder/build.ninja ]] || cmake -S . -B "$folder" -G Ninja "$@"
+}
+
+# build_site [OPTION]...: fills build/site, with the assets of the configured folder build.
+build_site() {
+    cmake --build build --target assets
+    emcmake cmake -S . -B build/web -G Ninja --log-level=WARNING -DKALDERMOOR_BAKED_ASSETS="$PWD/build/ast" \
+        -DKALDERMOOR_SITE="$PWD/build/site" "$@"
+    cmake --build build/web
 }

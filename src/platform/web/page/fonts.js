@@ -1,0 +1,56 @@
+import {download} from './downloads.js';
+
+const files = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
+/** Some browsers measure in whole pixels; at this size that is exact enough. */
+const measuringSize = 2000;
+
+export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
+const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
+
+/** Measures and draws text. Characters are placed one by one, without kerning, just as the game measured them. */
+export class Fonts {
+    #ruler = document.createElement('canvas').getContext('2d');
+    #advances = new Map();
+
+    async load(name, onBytes) {
+        const decode = async blob => new FontFace(`kaldermoor-${name}`, await blob.arrayBuffer(), {weight: 700}).load();
+        document.fonts.add(await download(files[name], decode, onBytes));
+    }
+
+    advance(typeface, character) {
+        const key = typeface + character;
+        if (!this.#advances.has(key)) {
+            this.#ruler.font = cssFont(typeface, measuringSize);
+            this.#advances.set(key, this.#ruler.measureText(character).width / measuringSize);
+        }
+        return this.#advances.get(key);
+    }
+
+    /** A picture of one stretch of text, and where its corner lies from the start of the baseline. */
+    rasterise({text, typeface, size, color, outline, outlineColor, letterSpacing}) {
+        const margin = Math.ceil(0.15 * size + outline);
+        const ascent = Math.ceil(size) + margin;
+        let pen = margin;
+        const letters = [...text].map(character => {
+            const x = pen;
+            pen += this.advance(typeface, character) * size + letterSpacing;
+            return {character, x};
+        });
+
+        const picture = document.createElement('canvas');
+        picture.width = Math.ceil(pen) + margin;
+        picture.height = ascent + Math.ceil(0.15 * size) + margin;
+        const context = Object.assign(picture.getContext('2d'), {
+            font: cssFont(typeface, size),
+            textRendering: 'geometricPrecision',
+            fillStyle: cssColor(color),
+            strokeStyle: cssColor(outlineColor),
+            lineWidth: 2 * outline,
+            lineJoin: 'round',
+        });
+        if (outline > 0)
+            letters.forEach(({character, x}) => context.strokeText(character, x, ascent));
+        letters.forEach(({character, x}) => context.fillText(character, x, ascent));
+        return {picture, left: -margin, top: -ascent};
+    }
+}

@@ -1,0 +1,43 @@
+// Other pages of the same host share the storage.
+const keyOf = name => `Kaldermoor/${name}`;
+
+/** Whether `work` went through. Storage that is refused or full throws, and keeps what it held. */
+function succeeds(work) {
+    try {
+        work();
+        return true;
+    } catch {
+        return false;
+    }
+}
+
+/** The records, in the browser's local storage. */
+export class Storage {
+    /** The text, or null. */
+    read(name) {
+        let text = null;
+        succeeds(() => text = localStorage.getItem(keyOf(name)));
+        return text;
+    }
+
+    write(name, text) {
+        return succeeds(() => localStorage.setItem(keyOf(name), text));
+    }
+
+    remove(name) {
+        return succeeds(() => localStorage.removeItem(keyOf(name)));
+    }
+
+    setAside(name) {
+        let number = 1;
+        while (this.read(`${name}.damaged-${number}`) !== null)
+            ++number;
+        const text = this.read(name);
+        return (text === null || this.write(`${name}.damaged-${number}`, text)) && this.remove(name);
+    }
+
+    /** Otherwise a browser that is short of room may clear it. */
+    askToBeKept() {
+        navigator.storage?.persist?.().catch(() => {});
+    }
+}

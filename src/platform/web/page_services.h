@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <utility>
+
+/// One service of the platform that hands its work to an object of the page (see page/).
+template <class Service>
+class PageService : public Service {
+public:
+    explicit PageService(emscripten::val object) : object_(std::move(object)) {}
+
+protected:
+    template <class Result = void, class... Arguments>
+    Result call(const char* method, Arguments&&... arguments) const {
+        return object_.call<Result>(method, std::forward<Arguments>(arguments)...);
+    }
+
+private:
+    emscripten::val object_;
+};
+
+class WebSystem : public PageService<System> {
+public:
+    using PageService::PageService;
+
+    double now() override { return call<double>("now"); }
+    double random() override { return call<double>("random"); }
+    std::string upperCase(const std::string& text) override { return call<std::string>("upperCase", text); }
+    void keepAwake() override { call("keepAwake"); }
+    void openLink(const std::string& address) override { call("openLink", address); }
+    void quit() override { call("quit"); }
+    void trace(const std::string& line) override { call("trace", line); }
+    void warn(const std::string& line) override { call("warn", line); }
+};
+
+class WebCanvas : public PageService<Canvas> {
+public:
+    using PageService::PageService;
+
+    PixelSize size() const override { return {call<int>("width"), call<int>("height")}; }
+    bool keepsFrame() const override { return true; }
+    void clip(const PixelRect& area) override { call("clip", area); }
+    void fill(const PixelRect& area, Color color, double alpha) override { call("fill", area, color, alpha); }
+    void drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
+                     double alpha) override;
+    void drawText(const TextRun& run, int x, int baseline, double alpha) override;
+    /// The browser shows what was drawn as soon as the script rests.
+    void present(const std::vector<PixelRect>& /*changed*/) override {}
+};
+
+class WebFonts : public PageService<Fonts> {
+public:
+    using PageService::PageService;
+
+    double advance(Typeface typeface, char32_t character) override;
+    /// What the game's fonts lack, a browser takes from the device's.
+    bool hasGlyph(Typeface /*typeface*/, char32_t /*character*/) override { return true; }
+};
+
+class WebAssets : public PageService<AssetSource> {
+public:
+    using PageService::PageService;
+
+    void requestText(const std::string& path, TextReceiver receive) override;
+    void requestPage(const PageRequest& request, PageReceiver receive) override;
+    /// The page's answer to the request with that number: a text or a picture.
+    void deliver(int request, const emscripten::val& content);
+
+private:
+    using Receiver = std::function<void(const emscripten::val&)>;
+
+    int expect(Receiver receive);
+
+    std::map<int, Receiver> waiting_;
+    int lastRequest_ = 0;
+};
+
+class WebAudio : public PageService<Audio> {
+public:
+    using PageService::PageService;
+
+    void playEffect(const std::string& name) override { call("playEffect", soundFile(name)); }
+    void playMusic(const std::string& name) override { call("playMusic", soundFile(name)); }
+    void setMusicVolume(double volume) override { call("setMusicVolume", volume); }
+};
+
+class WebKeyboard : public PageService<Keyboard> {
+public:
+    using PageService::PageService;
+
+    void open(const std::string& text, std::size_t maxLength, const PixelRect& field) override;
+    void close() override { call("close"); }
+    /// As much of the typed text as the open field takes.
+    std::string accepted(const std::string& typed) const;
+
+private:
+    std::size_t maxLength_ = 0;
+};
+
+class WebStorage : public PageService<Storage> {
+public:
+    using PageService::PageService;
+
+    Reading read(const std::string& name) override;
+    bool write(const std::string& name, const std::string& text) override { return call<bool>("write", name, text); }
+    bool remove(const std::string& name) override { return call<bool>("remove", name); }
+    bool setAside(const std::string& name) override { return call<bool>("setAside", name); }
+};
