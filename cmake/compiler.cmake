@@ -40,3 +40,7 @@ endif()
 if(KALDERMOOR_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+if(KALDERMOOR_TIDY)
+    set(CMAKE_CXX_CLANG_TIDY clang-tidy --quiet --extra-arg=-Wno-unknown-warning-option
+        --extra-arg=-fno-caret-diagnostics)
+endif()

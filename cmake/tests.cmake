@@ -35,7 +35,8 @@ file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM testSources ${supportSources})
 add_executable(kaldermoor-tests ${testSources})
 target_link_libraries(kaldermoor-tests PRIVATE support GTest::gmock_main)
-# Optimising the assertions would take longer than running them.
+# Optimising or analysing the assertions would take far longer than running them.
+set_target_properties(kaldermoor-tests PROPERTIES CXX_CLANG_TIDY "")
 target_compile_options(kaldermoor-tests PRIVATE -O0)
 gtest_discover_tests(kaldermoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1200)
 

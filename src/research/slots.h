@@ -31,6 +31,7 @@ bool anyAvailable(const std::vector<Slot*>& slots) {
 template <class Slot>
 std::vector<SavedSlot> saveSlots(const std::vector<Slot*>& slots) {
     std::vector<SavedSlot> saved;
+    saved.reserve(slots.size());
     for (const Slot* const slot : slots)
         saved.push_back(slot->savedData());
     return saved;

@@ -50,7 +50,7 @@ void setVisibleIfAny(Node* picture, bool visible) {
 
 } // namespace
 
-SuperButton::SuperButton(const std::string& text, double x, double y, Callback func, ButtonKind kind,
+SuperButton::SuperButton(const std::string& text, double x, double y, const Callback& func, ButtonKind kind,
                          ButtonOptions options)
     : SuperSprite(x, y), kind_(kind), clicks_(kind != ButtonKind::Plus && kind != ButtonKind::Minus) {
     const Pictures& pictures = picturesByKind.at(static_cast<std::size_t>(kind));

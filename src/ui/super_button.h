@@ -20,7 +20,7 @@ struct ButtonOptions {
 /// A state for which the button has no picture shows nothing.
 class SuperButton : public SuperSprite {
 public:
-    SuperButton(const std::string& text, double x, double y, Callback func, ButtonKind kind = ButtonKind::Normal,
+    SuperButton(const std::string& text, double x, double y, const Callback& func, ButtonKind kind = ButtonKind::Normal,
                 ButtonOptions options = {});
 
     /// Replaces the callback given at creation or by the last call. An empty one changes nothing.

@@ -44,7 +44,9 @@ void Desktop::run(Application& application) {
         bool changed = wasLoading && !assets_.busy();
 
         const double now = system_.now();
-        for (nextFrame = std::max(nextFrame, now - longestCatchUp); nextFrame <= now; nextFrame += frameLength) {
+        nextFrame = std::max(nextFrame, now - longestCatchUp);
+        while (nextFrame <= now) {
+            nextFrame += frameLength;
             application.frame();
             canvas_.agePages();
             changed = true;

@@ -19,7 +19,7 @@ const Sprite* SpriteCache::find(const Key& key) {
     return &entries_.front().second;
 }
 
-const Sprite& SpriteCache::insert(Key key, Sprite sprite) {
+const Sprite& SpriteCache::insert(const Key& key, Sprite sprite) {
     pixels_ += pixelsOf(sprite);
     while (pixels_ > capacity_ && !entries_.empty()) {
         pixels_ -= pixelsOf(entries_.back().second);
@@ -27,6 +27,6 @@ const Sprite& SpriteCache::insert(Key key, Sprite sprite) {
         entries_.pop_back();
     }
     entries_.emplace_front(key, std::move(sprite));
-    index_[std::move(key)] = entries_.begin();
+    index_[key] = entries_.begin();
     return entries_.front().second;
 }

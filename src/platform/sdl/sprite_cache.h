@@ -28,16 +28,16 @@ public:
 
     /// The sprite of that key, from `make()` if it is not kept. The reference is good until the next call.
     template <class Maker>
-    const Sprite& get(Key key, const Maker& make) {
+    const Sprite& get(const Key& key, const Maker& make) {
         const Sprite* const kept = find(key);
-        return kept != nullptr ? *kept : insert(std::move(key), make());
+        return kept != nullptr ? *kept : insert(key, make());
     }
 
 private:
     using Entries = std::list<std::pair<Key, Sprite>>;
 
     const Sprite* find(const Key& key);
-    const Sprite& insert(Key key, Sprite sprite);
+    const Sprite& insert(const Key& key, Sprite sprite);
 
     /// The one drawn last comes first.
     Entries entries_;
