@@ -9,8 +9,8 @@ void addMenuTitle(Node& screen, const std::string& title) {
     screen.add<SuperText>(title, Colors::GREEN_COLOR_TITLE, 192, 26, TextStyle::Color, 416, 30);
 }
 
-void addBackButton(Node& screen, Callback goBack) {
-    screen.add<SuperButton>(Strings::backButtonString, 16, 535, std::move(goBack));
+void addBackButton(Node& screen, const Callback& goBack) {
+    screen.add<SuperButton>(Strings::backButtonString, 16, 535, goBack);
 }
 
 TooltipFields addMenuTooltipFields(Node& screen, const Box& area) {

@@ -12,6 +12,6 @@ class Node;
 
 /// The screen's name, on the board that every background has at the top.
 void addMenuTitle(Node& screen, const std::string& title);
-void addBackButton(Node& screen, Callback goBack);
+void addBackButton(Node& screen, const Callback& goBack);
 /// Three left-aligned texts that share an area: a line of title, and two each of description and requirement.
 TooltipFields addMenuTooltipFields(Node& screen, const Box& area);

@@ -51,8 +51,8 @@ Callback bound(Village& village, void (Village::*operation)()) {
 /// The x of the nth screen button of the bottom bar, from 0.
 double buttonX(int place) { return 5 + 85 * place; }
 
-SuperButton* addScreenButton(const std::string& caption, int place, Callback open, bool blinks = false) {
-    return &Village::interfaceCont->add<SuperButton>(caption, buttonX(place), 546, std::move(open), ButtonKind::Normal,
+SuperButton* addScreenButton(const std::string& caption, int place, const Callback& open, bool blinks = false) {
+    return &Village::interfaceCont->add<SuperButton>(caption, buttonX(place), 546, open, ButtonKind::Normal,
                                                      ButtonOptions{.isActivable = true, .isSplashble = blinks});
 }
 

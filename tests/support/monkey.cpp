@@ -159,9 +159,7 @@ void Monkey::checkScreen() {
 
 void Monkey::checkSaves() const {
     for (const auto& [name, text] : storage_.records) {
-        if (name != "stat") {
-            const std::string damage = findDamage(nlohmann::json::parse(text).at("saveData"));
-            require(damage.empty(), name + " will not load: " + damage);
-        }
+        const std::string damage = name == "stat" ? "" : findDamage(nlohmann::json::parse(text).at("saveData"));
+        require(damage.empty(), "a saved game will not load: " + damage);
     }
 }
