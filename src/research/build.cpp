@@ -53,8 +53,8 @@ std::string Build::getTextureNames() const {
 }
 
 void Build::fixCoords() {
-    ramkaLernt->moveTo(frameOffset, frameOffset);
-    ramkaAvail->moveTo(frameOffset, Village::isEast() ? frameOffset - 1 : frameOffset);
+    _ramkaLernt->moveTo(frameOffset, frameOffset);
+    _ramkaAvail->moveTo(frameOffset, Village::isEast() ? frameOffset - 1 : frameOffset);
 }
 
 void Build::setProps() {
@@ -107,7 +107,7 @@ void Build::blink() {
         stopBlinking();
     // The frame in which the blinking stops still counts, but must not leave the red frame showing.
     if (!splashHold && blinkIsDue())
-        ramkaAvail->setVisible(splash() && !ramkaAvail->visible());
+        _ramkaAvail->setVisible(splash() && !_ramkaAvail->visible());
 }
 
 void Build::toolTipsUpdate() const { Buildings::tooltipFields().show(tooltip_); }
@@ -115,7 +115,7 @@ void Build::toolTipsUpdate() const { Buildings::tooltipFields().show(tooltip_); 
 void Build::buildClick() {
     SoundSystem::soundPlay(SoundSystem::soundClick2);
     markWith(Village::isEast() ? *Buildings::selectedBuildSmall : *Buildings::selectedBuildBig);
-    ramkaAvail->setVisible(false);
+    _ramkaAvail->setVisible(false);
     toolTipsUpdate();
 
     Buildings::selectedBuild = this;

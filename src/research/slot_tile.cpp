@@ -11,48 +11,48 @@ constexpr int blinkFrames = 30;
 
 } // namespace
 
-SlotTile::SlotTile(int slotId) : slotId_(slotId) { setUseHandCursor(true); }
+SlotTile::SlotTile(int slotId) : _slotId(slotId) { setUseHandCursor(true); }
 
-void SlotTile::levelUp() { increase(level_, 1); }
+void SlotTile::levelUp() { increase(_level, 1); }
 
 void SlotTile::makeParts(const std::string& picture, const std::string& frameKind, const std::string& atlas,
                          const Box& levelBox) {
     disposeChildren();
-    normalBack = &add<SuperImage>(picture, atlas);
-    grayBack = &add<SuperImage>(picture + "g", atlas);
+    _normalBack = &add<SuperImage>(picture, atlas);
+    _grayBack = &add<SuperImage>(picture + "g", atlas);
     levelText = &add<SuperText>("", Colors::YELLOW_COLOR_TITLE, levelBox.x, levelBox.y, TextStyle::Color,
                                 levelBox.width, levelBox.height);
-    ramkaLernt = &add<SuperImage>("yellow" + frameKind, atlas);
-    ramkaAvail = &add<SuperImage>("red" + frameKind, atlas);
+    _ramkaLernt = &add<SuperImage>("yellow" + frameKind, atlas);
+    _ramkaAvail = &add<SuperImage>("red" + frameKind, atlas);
     for (const auto& part : children())
         part->setVisible(false);
 }
 
 void SlotTile::showLook(bool withLevel) {
     const bool available = isAvail();
-    const bool owned = level_ > 0;
-    normalBack->setVisible(available || owned);
-    grayBack->setVisible(!available && !owned);
+    const bool owned = _level > 0;
+    _normalBack->setVisible(available || owned);
+    _grayBack->setVisible(!available && !owned);
     setSplash(available);
-    ramkaLernt->setVisible(owned);
-    levelText->setText(std::to_string(level_));
+    _ramkaLernt->setVisible(owned);
+    levelText->setText(std::to_string(_level));
     levelText->setVisible(owned && withLevel);
 }
 
 void SlotTile::markWith(SuperImage& selectionFrame) const {
-    selectionFrame.moveTo(x() + ramkaLernt->x(), y() + ramkaLernt->y());
+    selectionFrame.moveTo(x() + _ramkaLernt->x(), y() + _ramkaLernt->y());
     selectionFrame.setVisible(true);
 }
 
 void SlotTile::setSplash(bool splash) {
-    if (splash == splash_)
+    if (splash == _splash)
         return;
-    splash_ = splash;
+    _splash = splash;
     if (splash) {
         addFrameCallback(splashing_);
     } else {
         removeFrameCallback(splashing_);
-        ramkaAvail->setVisible(false);
+        _ramkaAvail->setVisible(false);
     }
 }
 

@@ -12,15 +12,15 @@ class SuperText;
 /// shown as a tile with a yellow frame once it is owned and a blinking red one while it can be bought.
 class SlotTile : public SuperSprite {
 public:
-    int slotId() const { return slotId_; }
+    int slotId() const { return _slotId; }
 
     /// 0 until it is bought. Changing it runs no effect and redraws nothing.
-    int level() const { return level_; }
-    void setLevel(int level) { level_ = level; }
+    int level() const { return _level; }
+    void setLevel(int level) { _level = level; }
     void levelUp();
-    void reset() { level_ = 0; }
+    void reset() { _level = 0; }
 
-    SavedSlot savedData() const { return {slotId_, level_}; }
+    SavedSlot savedData() const { return {_slotId, _level}; }
 
     /// Whether the next level can be bought now.
     virtual bool isAvail() const = 0;
@@ -28,17 +28,17 @@ public:
     const Tooltip& tooltip() const { return tooltip_; }
 
     /// Blinking.
-    bool splash() const { return splash_; }
+    bool splash() const { return _splash; }
     void setSplash(bool splash);
     /// The selected tile keeps still.
     bool splashHold = false;
 
-    SuperImage* normalBack = nullptr;
-    SuperImage* grayBack = nullptr;
+    SuperImage* _normalBack = nullptr;
+    SuperImage* _grayBack = nullptr;
     SuperText* levelText = nullptr;
     /// The yellow frame and the red one.
-    SuperImage* ramkaLernt = nullptr;
-    SuperImage* ramkaAvail = nullptr;
+    SuperImage* _ramkaLernt = nullptr;
+    SuperImage* _ramkaAvail = nullptr;
 
 protected:
     explicit SlotTile(int slotId);
@@ -60,9 +60,9 @@ private:
     /// One frame of the blinking, which ends itself once the tile is off screen.
     virtual void blink() = 0;
 
-    int slotId_;
-    int level_ = 0;
-    bool splash_ = false;
+    int _slotId;
+    int _level = 0;
+    bool _splash = false;
     int selectionCounter_ = 0;
     Callback splashing_ = [this] { blink(); };
 };

@@ -43,9 +43,9 @@ std::string Tech::getTextureNames() const {
 
 void Tech::fixCoords() {
     const TechPlace place = techPlace(slotId());
-    for (SuperImage* const picture : {normalBack, grayBack})
+    for (SuperImage* const picture : {_normalBack, _grayBack})
         picture->moveTo(place.picture.x, place.picture.y);
-    for (SuperImage* const frame : {ramkaLernt, ramkaAvail})
+    for (SuperImage* const frame : {_ramkaLernt, _ramkaAvail})
         frame->moveTo(place.frame.x, place.frame.y);
 }
 
@@ -100,12 +100,12 @@ void Tech::blink() {
     if (!onScreen()) {
         stopBlinking();
     } else if (splashHold) {
-        ramkaAvail->setVisible(false);
-        ramkaLernt->setVisible(false);
+        _ramkaAvail->setVisible(false);
+        _ramkaLernt->setVisible(false);
     } else if (blinkIsDue()) {
-        const bool red = !ramkaAvail->visible();
-        ramkaAvail->setVisible(red);
-        ramkaLernt->setVisible(!red && level() > 0);
+        const bool red = !_ramkaAvail->visible();
+        _ramkaAvail->setVisible(red);
+        _ramkaLernt->setVisible(!red && level() > 0);
     }
 }
 
@@ -121,7 +121,7 @@ void Tech::techClick() {
     if (Tech* const previous = Technologies::prevTech) {
         previous->splashHold = false;
         if (previous->level() > 0)
-            previous->ramkaLernt->setVisible(true);
+            previous->_ramkaLernt->setVisible(true);
     }
     splashHold = true;
 
@@ -129,5 +129,5 @@ void Tech::techClick() {
         Tutorial::hint9->show();
     Tutorial::tutorialCheck(Tutorial::researchScreen);
     Technologies::researchButton->setEnabled(isAvail());
-    ramkaLernt->setVisible(false);
+    _ramkaLernt->setVisible(false);
 }

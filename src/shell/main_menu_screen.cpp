@@ -33,12 +33,17 @@ LanguagePictures picturesOfLanguage() {
 } // namespace
 
 MainMenuScreen::MainMenuScreen() {
+    graphicInit();
+    addFrameCallback([this] { clouds_.cloudMoving(); });
+}
+
+void MainMenuScreen::graphicInit() {
     addLandscape();
     add<SuperImage>("mainMenuPanel", atlas, 598, 226);
     add<SuperImage>(picturesOfLanguage().logo, atlas, 130, 14);
 
-    music_ = addSwitch("mainMenuMusic", {700, 10}, [this] { musicSwitch(); });
-    sound_ = addSwitch("mainMenuSound", {750, 10}, [this] { soundSwitch(); });
+    musicCont = addSwitch("mainMenuMusic", {700, 10}, [this] { musicSwitch(); });
+    soundCont = addSwitch("mainMenuSound", {750, 10}, [this] { soundSwitch(); });
     soundGraphCheck();
 
     add<SuperText>(Strings::copyrightString, Colors::BLACK_COLOR, 8, 580, TextStyle::Main, 580, 18,
@@ -49,7 +54,6 @@ MainMenuScreen::MainMenuScreen() {
 
     for (const double x : {-199, 800})
         add<SuperQuad>(x, 0, 200, 600, false, 1).setColor(Colors::BLACK_COLOR);
-    addFrameCallback([this] { clouds_.cloudMoving(); });
 }
 
 void MainMenuScreen::addLandscape() {
@@ -98,8 +102,8 @@ void MainMenuScreen::Switch::show(bool state) const {
 }
 
 void MainMenuScreen::soundGraphCheck() const {
-    sound_.show(SoundSystem::sounds());
-    music_.show(SoundSystem::music());
+    soundCont.show(SoundSystem::sounds());
+    musicCont.show(SoundSystem::music());
 }
 
 void MainMenuScreen::soundSwitch() const {

@@ -19,6 +19,7 @@ private:
         void show(bool state) const;
     };
 
+    void graphicInit();
     void addLandscape();
     Switch addSwitch(const std::string& name, Point place, Callback flip);
     void addButtons();
@@ -31,6 +32,6 @@ private:
     static void gotoCreditsWindow();
 
     Clouds clouds_;
-    Switch music_;
-    Switch sound_;
+    Switch musicCont;
+    Switch soundCont;
 };

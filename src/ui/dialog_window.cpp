@@ -14,26 +14,26 @@ DialogWindow::DialogWindow() {
 
 DialogWindow::~DialogWindow() { instance = nullptr; }
 
-void DialogWindow::genere(std::string title, Color color, std::string desc, std::vector<Choice> choices,
-                          Callback popUpFunc) {
-    instance->raise({std::move(title), color, std::move(desc), std::move(choices), std::move(popUpFunc)});
+void DialogWindow::genere(std::string newTitle, Color newColor, std::string newDesc, std::vector<Choice> choices,
+                          Callback newPopUpFunc) {
+    instance->raise({std::move(newTitle), newColor, std::move(newDesc), std::move(choices), std::move(newPopUpFunc)});
 }
 
-void DialogWindow::base(std::string title, std::string desc, Color color) {
-    genere(std::move(title), color, std::move(desc), {{Strings::continueButtonString, nothing}});
+void DialogWindow::base(std::string newTitle, std::string newDesc, Color newColor) {
+    genere(std::move(newTitle), newColor, std::move(newDesc), {{Strings::continueButtonString, nothing}});
 }
 
-void DialogWindow::setText(const std::string& title, Color color, const std::string& desc) {
-    setTitle(title, color);
-    setDesc(desc);
+void DialogWindow::setText(const std::string& newTitle, Color newColor, const std::string& newDesc) {
+    setTitle(newTitle, newColor);
+    setDesc(newDesc);
 }
 
-void DialogWindow::setTitle(const std::string& title, Color color) {
-    instance->titleText->setText(platform().system.upperCase(title));
-    instance->titleText->setColor(color);
+void DialogWindow::setTitle(const std::string& newTitle, Color newColor) {
+    instance->titleText->setText(platform().system.upperCase(newTitle));
+    instance->titleText->setColor(newColor);
 }
 
-void DialogWindow::setDesc(const std::string& desc) { instance->descText->setText(desc); }
+void DialogWindow::setDesc(const std::string& newDesc) { instance->descText->setText(newDesc); }
 
 void DialogWindow::clearQueue() { instance->queueDiaglogs.clear(); }
 
@@ -56,11 +56,11 @@ void DialogWindow::raise(Request request) {
         queueDiaglogs.push_back(std::move(request));
         return;
     }
-    setText(request.title, request.color, request.desc);
+    setText(request.qnewTitle, request.qnewColor, request.qnewDesc);
     showButton(request.choices);
     uiHost().dialogOpening();
     setVisible(true);
-    request.popUpFunc();
+    request.qnewPopUpFunc();
 }
 
 void DialogWindow::showButton(const std::vector<Choice>& choices) {

@@ -19,16 +19,16 @@ public:
     DialogWindow();
     ~DialogWindow() override;
 
-    /// Raises a dialog with one to four choices. `popUpFunc` runs when it is really shown, which may be much later.
-    static void genere(std::string title, Color color, std::string desc, std::vector<Choice> choices,
-                       Callback popUpFunc = {});
+    /// Raises a dialog with one to four choices. `newPopUpFunc` runs when it is really shown, which may be much later.
+    static void genere(std::string newTitle, Color newColor, std::string newDesc, std::vector<Choice> choices,
+                       Callback newPopUpFunc = {});
     /// A notice with one button that only closes it.
-    static void base(std::string title, std::string desc, Color color = Colors::GREEN_COLOR_TITLE);
+    static void base(std::string newTitle, std::string newDesc, Color newColor = Colors::GREEN_COLOR_TITLE);
 
     /// These rewrite the dialog that is open.
-    static void setText(const std::string& title, Color color, const std::string& desc);
-    static void setTitle(const std::string& title, Color color);
-    static void setDesc(const std::string& desc);
+    static void setText(const std::string& newTitle, Color newColor, const std::string& newDesc);
+    static void setTitle(const std::string& newTitle, Color newColor);
+    static void setDesc(const std::string& newDesc);
 
     /// Drops the waiting dialogs; one that is open stays.
     static void clearQueue();
@@ -41,11 +41,11 @@ public:
 
 private:
     struct Request {
-        std::string title;
-        Color color;
-        std::string desc;
+        std::string qnewTitle;
+        Color qnewColor;
+        std::string qnewDesc;
         std::vector<Choice> choices;
-        Callback popUpFunc;
+        Callback qnewPopUpFunc;
     };
 
     void raise(Request request);

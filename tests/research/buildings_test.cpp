@@ -92,19 +92,19 @@ TEST_F(Building, OnlyUnselectedTilesBlink) {
     knowEverything(1);
     Village::prodSumNum = 400;
     openBuildings();
-    EXPECT_TRUE(building(3).grayBack->visible());
+    EXPECT_TRUE(building(3)._grayBack->visible());
     game->frames(30);
-    EXPECT_TRUE(building(1).ramkaAvail->visible());
+    EXPECT_TRUE(building(1)._ramkaAvail->visible());
 
     game->tap(building(1));
     game->frames(60);
-    EXPECT_FALSE(building(1).ramkaAvail->visible());
-    EXPECT_TRUE(building(2).ramkaAvail->visible());
+    EXPECT_FALSE(building(1)._ramkaAvail->visible());
+    EXPECT_TRUE(building(2)._ramkaAvail->visible());
 
     game->tap(building(2));
     game->frames(30);
-    EXPECT_TRUE(building(1).ramkaAvail->visible());
-    EXPECT_FALSE(building(2).ramkaAvail->visible());
+    EXPECT_TRUE(building(1)._ramkaAvail->visible());
+    EXPECT_FALSE(building(2)._ramkaAvail->visible());
 
     game->tap(*Buildings::closeButton);
     game->frames(1);
@@ -122,11 +122,11 @@ TEST_F(Building, TheFrameThatEndsTheBlinkingCountsButShowsNothing) {
     game->frames(1);
 
     MainMenu::village->openBuildMenu();
-    EXPECT_FALSE(building(1).ramkaAvail->visible());
+    EXPECT_FALSE(building(1)._ramkaAvail->visible());
     game->frames(29);
-    EXPECT_FALSE(building(1).ramkaAvail->visible());
+    EXPECT_FALSE(building(1)._ramkaAvail->visible());
     game->frames(1);
-    EXPECT_TRUE(building(1).ramkaAvail->visible());
+    EXPECT_TRUE(building(1)._ramkaAvail->visible());
 }
 
 } // namespace

@@ -86,11 +86,11 @@ TEST_F(Research, TilesBlinkUntilSelectedOrHidden) {
     Tech& upgradeable = tech(5);
     upgradeable.setLevel(1);
     const auto frames = [](const Tech& tile) {
-        return std::string(tile.ramkaLernt->visible() ? "yellow" : "") + (tile.ramkaAvail->visible() ? "red" : "");
+        return std::string(tile._ramkaLernt->visible() ? "yellow" : "") + (tile._ramkaAvail->visible() ? "red" : "");
     };
     openResearch();
-    EXPECT_TRUE(tech(3).grayBack->visible());
-    EXPECT_TRUE(tech(6).normalBack->visible());
+    EXPECT_TRUE(tech(3)._grayBack->visible());
+    EXPECT_TRUE(tech(6)._normalBack->visible());
     EXPECT_FALSE(tech(1).levelText->visible());
     game->frames(29);
     EXPECT_EQ(frames(upgradeable), "yellow");

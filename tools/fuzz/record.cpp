@@ -12,8 +12,8 @@
 
 namespace {
 
-struct Session {
-    Session() { reachMainMenu(game, "es"); }
+struct Launched {
+    Launched() { reachMainMenu(game, "es"); }
 
     MemoryStorage storage;
     RunningGame game{storage};
@@ -27,10 +27,10 @@ void closeDialogs(RunningGame& game) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Session session;
-    session.storage.records = {{"Profile1", std::string(data, data + size)}};
-    session.storage.setAsideTexts.clear();
-    WindowlessPlatform& device = session.game.device();
+    static Launched launched;
+    launched.storage.records = {{"Profile1", std::string(data, data + size)}};
+    launched.storage.setAsideTexts.clear();
+    WindowlessPlatform& device = launched.game.device();
     device.warnings = device.effects = device.tracks = device.links = {};
 
     SaveSlot slot("Profile1");
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProfilesMenu::isNewGame = false;
     MainMenu::profilesMenu->checkStartGame();
     while (!Village::inGame)
-        session.game.frames(1);
-    closeDialogs(session.game);
+        launched.game.frames(1);
+    closeDialogs(launched.game);
     if (Village::inGame)
         MainMenu::village->nextTurn();
-    closeDialogs(session.game);
+    closeDialogs(launched.game);
     ScoreWindow::exit();
     return 0;
 }
