@@ -194,6 +194,8 @@ TEST_F(EventOutcomes, Refugees) {
     expectHalfAsMany({Region::east, 80, 40, 200, Difficulty::deity}, 60, 0.3, {30, 5, 20});
     expectHalfAsMany({Region::east, 5, 10.6, 12}, 12, 0.3 * 12 / 15.6, {23, 5, 5, 2});
     expectHalfAsMany({Region::east, 5, 12, 12}, 12, 0, {0, 5, 6, 0});
+    // The largest cap is still a cap.
+    expectHalfAsMany({Region::east, 5, 2147483640, 2147483647}, 2147483647, 0.2, {20, 5, 1073741820, 7});
 }
 
 TEST_F(EventOutcomes, SmallTribesMeetTheFloorsAndTheLimit) {

@@ -8,6 +8,7 @@
 #include "village/village.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace catalogue {
 
@@ -34,7 +35,8 @@ struct Refugees : Event {
     }
 
     static Outcome accept() {
-        const bool allFit = whole(settleBonus + Village::peopleNum) <= Village::maxPeopleNum;
+        // Not whole(): held at the 32-bit limit, any crowd would seem to fit under the largest cap.
+        const bool allFit = std::trunc(settleBonus + Village::peopleNum) <= Village::maxPeopleNum;
         const std::string count = allFit ? Village::KCheck(settleBonus) : keepThoseWhoFit();
         assimilation = 1;
         Village::cultModNum *= 1 - cultDebuff;
