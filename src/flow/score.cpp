@@ -44,8 +44,8 @@ Scores scoresOf(const Achievements& game) {
         .turns = game.won ? whole((Const::turnLimit(game.region) - game.turn) * perTurnLeft) : 0,
         .difficultyFactor = 0.5 * game.difficulty,
     };
-    const double sum = static_cast<double>(scores.people) + scores.technologies + scores.buildings + scores.evolution +
-                       scores.resources + scores.turns;
+    const int sum = whole(static_cast<double>(scores.people) + scores.technologies + scores.buildings +
+                          scores.evolution + scores.resources + scores.turns);
     scores.total = whole(sum * scores.difficultyFactor);
     return scores;
 }

@@ -40,7 +40,8 @@ void VictoryScreen::genere() {
     int starsLeft = starsFor(total, Village::terrType);
     for (Star* star : screen.stars)
         star->setOn(starsLeft-- > 0);
-    screen.descText->setText(Village::terrType == Region::africa ? Strings::victoryDescString : Strings::victory2DescString);
+    screen.descText->setText(Village::terrType == Region::africa ? Strings::victoryDescString
+                                                                 : Strings::victory2DescString);
     screen.scoreText->setText(Strings::victoryScoreString + std::to_string(total));
     show();
 }

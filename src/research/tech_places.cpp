@@ -1,8 +1,8 @@
 #include "research/tech_places.h"
 
-#include "village/village.h"
 #include "research/slots.h"
 #include "shell/preloader.h"
+#include "village/village.h"
 
 namespace {
 

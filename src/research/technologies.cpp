@@ -2,9 +2,9 @@
 
 #include "flow/tutorial.h"
 #include "research/culture_thresholds.h"
-#include "village/village.h"
 #include "research/slots.h"
 #include "ui/super_button.h"
+#include "village/village.h"
 #include "village/whole.h"
 
 void Technologies::initTeches() {

@@ -41,8 +41,8 @@ constexpr std::array<Span, 6> easternCalendar = {{
 
 template <std::size_t spans>
 double yearOf(int turn, const std::array<Span, spans>& calendar) {
-    const auto next = std::find_if(calendar.begin() + 1, calendar.end(),
-                                   [turn](const Span& span) { return span.firstTurn > turn; });
+    const auto next =
+        std::find_if(calendar.begin() + 1, calendar.end(), [turn](const Span& span) { return span.firstTurn > turn; });
     const Span& span = *std::prev(next);
     return span.firstYear + span.step * (turn - span.firstTurn);
 }

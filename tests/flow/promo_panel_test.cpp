@@ -15,8 +15,11 @@ TEST_F(RatePrompt, ComesFromTheRegionsTurnOn) {
     const struct {
         int region, turn;
         bool due;
-    } cases[] = {{Region::africa, 34, false}, {Region::east, 54, false}, {Region::africa, 35, true},
-                 {Region::east, 55, true},    {Region::east, 300, true}};
+    } cases[] = {{Region::africa, 34, false},
+                 {Region::east, 54, false},
+                 {Region::africa, 35, true},
+                 {Region::east, 55, true},
+                 {Region::east, 300, true}};
     for (const auto& [region, turn, due] : cases) {
         Village::terrType = region;
         Village::turnNum = turn;

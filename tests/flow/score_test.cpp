@@ -21,7 +21,10 @@ TEST(Score, EachPartIsCutBeforeTheSumIsWeighted) {
         {"a win in the last turn", {1, 1, 9.9, 1, 0, 1, 4.9, 100, true}, {19, 9, 30, 0, 0, 0, 0, 0.5}},
         {"the East", {2, 3, 12399, 40, 12, 5, 60999, 119, true}, {4866, 123, 800, 1200, 800, 121, 200, 1.5}},
         {"the East's fixed evolution", {2, 2, 99, 1, 0, 1, 499, 3, false}, {820, 0, 20, 0, 800, 0, 0, 1}},
-        {"deep in the endless mode", {1, 3, 2e9, 90, 0, 5, 1e12, 900, false}, {most, 2000000000, 2700, 0, 800, most, 0, 1.5}},
+        {"deep in the endless mode",
+         {1, 3, 2e9, 90, 0, 5, 1e12, 900, false},
+         {most, 2000000000, 2700, 0, 800, most, 0, 1.5}},
+        {"the sum holds too", {1, 1, 2e9, 1, 0, 1, 1e12, 900, false}, {most / 2, 2000000000, 30, 0, 0, most, 0, 0.5}},
     };
     for (const auto& [name, game, scores] : cases)
         EXPECT_EQ(scoresOf(game), scores) << name;
