@@ -97,13 +97,14 @@ void Tech::updateGraph() {
 }
 
 void Tech::blink() {
-    if (!onScreen()) {
+    if (!onScreen())
         stopBlinking();
-    } else if (splashHold) {
+    if (splashHold) {
         _ramkaAvail->setVisible(false);
         _ramkaLernt->setVisible(false);
     } else if (blinkIsDue()) {
-        const bool red = !_ramkaAvail->visible();
+        // The frame in which the blinking stops still counts, but must not leave the red frame showing.
+        const bool red = splash() && !_ramkaAvail->visible();
         _ramkaAvail->setVisible(red);
         _ramkaLernt->setVisible(!red && level() > 0);
     }

@@ -117,6 +117,23 @@ TEST_F(Research, TilesBlinkUntilSelectedOrHidden) {
     EXPECT_FALSE(upgradeable.splash());
 }
 
+TEST_F(Research, TheFrameThatEndsTheBlinkingCountsButShowsNothing) {
+    begin(Region::east);
+    Village::techPointsNum = 1;
+    Tech& tile = tech(5);
+    MainMenu::village->openTechMenu();
+    game->frames(29);
+    Village::openSettlementMenu();
+    game->frames(1);
+
+    MainMenu::village->openTechMenu();
+    EXPECT_FALSE(tile._ramkaAvail->visible());
+    game->frames(29);
+    EXPECT_FALSE(tile._ramkaAvail->visible());
+    game->frames(1);
+    EXPECT_TRUE(tile._ramkaAvail->visible());
+}
+
 TEST_F(Research, LoadingRestoresLevelsAndTextsWithoutEffects) {
     begin(Region::east);
     knowEverything(2);
