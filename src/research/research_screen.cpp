@@ -65,14 +65,14 @@ Technologies::Technologies() {
     techAddonTextDesc = fields.description;
     techAddonTextReq = fields.req;
 
-    for (const EraBand& band : eraBands) {
+    for (const EraBand& band : eraBands)
         band.label = &statsCont->add<SuperText>("", Colors::BLACK_COLOR, bandLeft, band.top, TextStyle::Mini, 79, 27);
-        band.tapArea = &statsCont->add<SuperQuad>(bandLeft, band.top, 80, 100);
-    }
     const Callback close = [this] { closeTeches(); };
     const Callback accept = [this] { acceptTeches(); };
     closeButton = &statsCont->add<SuperButton>("", 754, 59, close, ButtonKind::Close);
     researchButton = &statsCont->add<SuperButton>(Strings::newBuildsString4, 696, 464, accept);
+    for (const EraBand& band : eraBands)
+        band.tapArea = &statsCont->add<SuperQuad>(bandLeft, band.top, 80, 100);
     techPointsCheckBox = &statsCont->add<SuperQuad>(360, 432, 327, 85);
     techPointsCheckBox->addToolTip({Strings::techPointsTitleString, Strings::techPointsDescString, ""},
                                    TooltipKind::technology);
