@@ -48,7 +48,8 @@ void EventManager::showResult(int id) {
 }
 
 void EventManager::checkExpEvent() {
-    if (exp <= 0 || Village::peopleNum <= 1)
+    // Not-a-number counts as nothing pending, so the strength stays a number.
+    if (!(exp > 0 && Village::peopleNum > 1))
         return;
     exp *= 0.5;
     if (Village::turnNum > 300)
