@@ -1,5 +1,7 @@
 #include "events/event_fixture.h"
 
+#include <limits>
+
 using EventDialogs = EventTest;
 
 TEST_F(EventDialogs, AWaitingEventDrawsWhenShownAndItsResultActsWhenShown) {
@@ -66,5 +68,35 @@ TEST_F(EventDialogs, OnlyAfricaMaySurrenderWhicheverWasPlayedBefore) {
         become({region});
         raiseEvent(EventId::raid);
         EXPECT_EQ(game->dialogButtons(), region == Region::africa ? 4 : 3);
+    }
+}
+
+TEST_F(EventDialogs, ExperienceThatIsNotANumberLeavesTheStrengthAlone) {
+    become({});
+    EventManager::exp = std::numeric_limits<double>::quiet_NaN();
+    DialogWindow::base("", "");
+    game->tapDialogButton(0);
+    EXPECT_EQ(game->dialogButtons(), 0);
+    EXPECT_EQ(Village::powerModNum, 1);
+}
+
+TEST_F(EventTest, NeighboursGrowFasterAsTheCenturiesPass) {
+    struct Case {
+        int turn;
+        double people;
+        int neighbours;
+    };
+    constexpr int most = std::numeric_limits<int>::max();
+    for (const Case& test : {Case{70, 50, 120},
+                             {71, 50, 192},
+                             {140, 50, 330},
+                             {141, 50, 473},
+                             {200, 50, 650},
+                             {201, 50, 1055},
+                             {5, 10.9, 15},
+                             {4000, most, most}}) {
+        SCOPED_TRACE(test.turn);
+        become({.turn = test.turn, .people = test.people, .limit = most});
+        EXPECT_EQ(EventManager::getMidPop(), test.neighbours);
     }
 }

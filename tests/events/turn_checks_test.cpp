@@ -1,4 +1,5 @@
 #include "events/event_fixture.h"
+#include "flow/tutorial.h"
 
 using TurnChecks = EventTest;
 
@@ -58,4 +59,17 @@ TEST_F(TurnChecks, DyingOutEndsEvenAWonGameOnceThePlayerHasReadWhy) {
     game->tapDialogButton(0);
     EXPECT_FALSE(Village::inGame);
     EXPECT_EQ(game->dialogButtons(), 0);
+}
+
+TEST_F(TurnChecks, TheTutorialSaysGoodbyeBeforeTheTribeIsFoundDead) {
+    become({.turn = 15, .people = 0});
+    Village::tutorialMode = true;
+    Tutorial::tutorialTurn15Help = false;
+    EventManager::turnsCheck();
+    EXPECT_TRUE(reads(Strings::tut4TextDesc));
+    EXPECT_FALSE(Village::lost);
+
+    game->tapDialogButton(0);
+    EXPECT_TRUE(Village::lost);
+    EXPECT_TRUE(reads(Strings::lose1DescDialogString));
 }
