@@ -45,17 +45,20 @@ void Main::frame() {
 
 void Main::canvasChanged() { layOut(); }
 
-/// On the landscape screen that was measured, the game fills the height. On any other it is fitted in whole.
+/// On the landscape screen that was measured, the game fills the height and runs on into the right-hand margin, where
+/// the main menu's black bar lies. On any other screen it is fitted in whole.
 void Main::layOut() {
     const PixelSize screen = platform().canvas.size();
-    const bool asMeasured = screen == screenAtStart_ && screen.width >= screen.height;
-    const double scale = asMeasured ? gameScale
-                                    : std::min(static_cast<double>(screen.width) / designWidth,
-                                               static_cast<double>(screen.height) / designHeight);
+    if (screen == screenAtStart_ && screen.width >= screen.height) {
+        stage_.setViewport(viewPort);
+        Preloader::back->setScale(gameScale);
+        return;
+    }
+    const double scale =
+        std::min(static_cast<double>(screen.width) / designWidth, static_cast<double>(screen.height) / designHeight);
     const auto width = static_cast<int>(std::lround(designWidth * scale));
     const auto height = static_cast<int>(std::lround(designHeight * scale));
-    stage_.setViewport(
-        {asMeasured ? viewPort.x : (screen.width - width) / 2, (screen.height - height) / 2, width, height});
+    stage_.setViewport({(screen.width - width) / 2, (screen.height - height) / 2, width, height});
     Preloader::back->setScale(scale);
 }
 

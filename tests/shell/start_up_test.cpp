@@ -31,6 +31,16 @@ TEST_F(StartUp, TheShorterSideChoosesScaleAndAssetSet) {
     }
 }
 
+TEST_F(StartUp, AWideScreenShowsWhatLiesRightOfTheDesignButNothingLeftOfIt) {
+    launch("es", {.screen = {1280, 720}});
+    for (const double x : {-50, 850})
+        Preloader::back->add<SuperQuad>(x, 300, 20, 20, false, 1).setColor(0xFF0000);
+    game->application().draw();
+    // Design x 850 is pixel 160 + 1.2 * 850; design x -50 would be pixel 100.
+    EXPECT_EQ(game->device().canvas().pixel(1190, 372), 0xFF0000U);
+    EXPECT_EQ(game->device().canvas().pixel(100, 372), 0x000000U);
+}
+
 TEST_F(StartUp, AfterARotationTheGameIsWholeAndTappable) {
     launch("es", {.screen = {1280, 720}});
     game->device().canvas().resize({400, 900});
