@@ -84,7 +84,7 @@ TEST_F(StartUp, TheBackKeyQuitsOutsideAGameAndAsksInOne) {
     EXPECT_TRUE(game->device().hasQuit);
 }
 
-TEST_F(StartUp, MilestonesAreStoredWithinASecondAndAtTheEnd) {
+TEST_F(StartUp, MilestonesAreStoredWithinASecondWhenTheGameGoesToTheBackgroundAndAtTheEnd) {
     storage.records["stat"] = "{\"milestone5done\": tr";
     launch();
     EXPECT_THAT(std::exchange(game->device().warnings, {}), ElementsAre(testing::HasSubstr("stat is damaged")));
@@ -92,6 +92,10 @@ TEST_F(StartUp, MilestonesAreStoredWithinASecondAndAtTheEnd) {
         Preloader::milestoneCheck(id, "a note");
     game->frames(framesPerSecond);
     EXPECT_EQ(storage.records["stat"], R"({"milestone1done":true,"milestone2done":true})");
+
+    Preloader::milestoneCheck(4);
+    game->application().applicationDeactivate();
+    EXPECT_THAT(storage.records["stat"], testing::HasSubstr("milestone4done"));
 
     Preloader::milestoneCheck(8);
     quit();

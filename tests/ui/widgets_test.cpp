@@ -88,6 +88,28 @@ TEST_F(Widgets, BlinkingResumesItsCount) {
     EXPECT_EQ(look(button), plain);
 }
 
+TEST_F(Widgets, AHintBobsTwoPointsAroundItsPlaceAboutOnceIn0Point7Seconds) {
+    auto& hint = add<Hint>(3, "here", 0, 12, 1, 100, 100);
+    hint.show();
+    // Three seconds: about four cycles, each turning at the top and at the bottom.
+    double highest = 100;
+    double lowest = 100;
+    double lastStep = 0;
+    int turns = 0;
+    for (int frame = 0; frame < 3 * framesPerSecond; ++frame) {
+        const double before = hint.y();
+        game->frames(1);
+        const double step = hint.y() - before;
+        turns += static_cast<int>(frame > 0 && step * lastStep < 0);
+        lastStep = step;
+        highest = std::max(highest, hint.y());
+        lowest = std::min(lowest, hint.y());
+    }
+    EXPECT_NEAR(highest, 102, 0.05);
+    EXPECT_NEAR(lowest, 98, 0.05);
+    EXPECT_NEAR(turns, 8, 1);
+}
+
 TEST_F(Widgets, AHintIsDrawnOnceEnabledAndClosesOnEveryTap) {
     auto& hint = add<Hint>(3, "here", 0, 12, 1, 100, 100);
     hint.setDisable(true);
