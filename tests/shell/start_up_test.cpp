@@ -1,4 +1,5 @@
 #include "flow/credits_menu.h"
+#include "shell/assets.h"
 #include "shell/main.h"
 #include "shell/main_menu.h"
 #include "shell/preloader.h"
@@ -49,6 +50,12 @@ TEST_F(StartUp, AfterARotationTheGameIsWholeAndTappable) {
     game->application().touch(TouchPhase::began, 346, 468);
     game->application().touch(TouchPhase::ended, 346, 468);
     EXPECT_TRUE(MainMenu::creditsMenu->visible());
+}
+
+TEST(LoadingProgress, IsShownInWholePercentsThatOnlyTheLastReportMakesAHundred) {
+    for (const auto& [ratio, shown] :
+         std::map<double, std::string>{{0, "0%"}, {0.5, "50%"}, {0.999, "99%"}, {0.99999, "99%"}, {1, "100%"}})
+        EXPECT_EQ(percentText(ratio), shown);
 }
 
 TEST_F(StartUp, TheFlagsWaitForATapAndTheSplashLastsSeventyOneFrames) {
