@@ -2,6 +2,8 @@
 
 #include "text/strings.h"
 
+#include <nlohmann/json.hpp>
+
 using TurnTest = VillageTest;
 
 TEST_F(TurnTest, TheWaitReturnsToTheMapAndEndsOneTurn) {
@@ -59,6 +61,18 @@ TEST_F(TurnTest, HungerCutsTheTurnsIncomeButGrowthDoesNotRaiseIt) {
         EXPECT_DOUBLE_EQ(Village::prodSumNum, turn.production);
         EXPECT_DOUBLE_EQ(Village::evolutionPointsNum, turn.production);
         EXPECT_EQ(Village::beforeRisk, threat);
+    }
+}
+
+TEST_F(TurnTest, TheIdleAreCopiedOnlyAfterTheSaveAndANewGameOfAfricaKeepsTheCopy) {
+    // The East starts with its 12 people idle; Africa leaves the copy of the game before.
+    const std::vector<std::tuple<int, int, int>> cases = {{Region::east, 12, 11}, {Region::africa, 11, 7}};
+    for (const auto& [region, saved, after] : cases) {
+        startAnother(region);
+        endTurn();
+        const auto record = nlohmann::json::parse(storage.records.at("Profile1")).at("saveData");
+        EXPECT_EQ(record.at("baseCenterWorkers"), saved) << region;
+        EXPECT_EQ(Village::baseCenterWorkers, after) << region;
     }
 }
 
