@@ -6,6 +6,8 @@
 #include "shell/main_menu.h"
 #include "support/bot.h"
 #include "support/game_test.h"
+#include "support/launch.h"
+#include "support/memory_storage.h"
 #include "text/strings.h"
 #include "village/village.h"
 
@@ -69,6 +71,24 @@ TEST_F(WholeGame, TimeRunsOutAndALateWinBuildingWinsNothing) {
     ASSERT_GT(Buildings::build8->level(), 0);
     EXPECT_FALSE(Village::won);
     EXPECT_FALSE(MainMenu::victoryScreen->visible());
+}
+
+// The player of the tests above, in twenty games of each region on Settler. It now wins 17 in Africa and 16 in the
+// East; far fewer would mean that the rules have grown harsher.
+TEST(WholeGames, APlainGreedyPlayerWinsMostGamesOnSettler) {
+    constexpr unsigned games = 20;
+    for (const int region : {Region::africa, Region::east}) {
+        unsigned won = 0;
+        for (unsigned seed = 1; seed <= games; ++seed) {
+            MemoryStorage storage;
+            RunningGame game(storage, {.seed = seed});
+            reachMainMenu(game, "es");
+            Bot bot(game);
+            bot.createGame({.region = region});
+            won += bot.playToTheEnd() == Outcome::won ? 1 : 0;
+        }
+        EXPECT_GE(won, games * 3 / 4) << "region " << region;
+    }
 }
 
 } // namespace
