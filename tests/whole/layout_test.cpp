@@ -1,3 +1,4 @@
+#include "events/event_state.h"
 #include "flow/save_format.h"
 #include "flow/tutorial.h"
 #include "research/buildings.h"
@@ -172,6 +173,8 @@ void Layout::meetEveryEvent() {
             Village::peopleNum = Village::workersAtCenterNum = std::array{3, 40, 900, 987654}[seed / 4 % 4];
             Village::maxPeopleNum = whole(Village::peopleNum * (seed % 7 == 0 ? 1 : 10));
             Village::turnNum = seed;
+            // The widest numeral of a dynasty, the first dynasty, and a count past the numerals.
+            EventState::dynastyNum = std::array{17, 0, 99}[seed % 3];
             Village::updateAllPanels();
             raiseEvent(id, seed * 7, seed * 5);
             game->tapDialogButton(seed % game->dialogButtons());
