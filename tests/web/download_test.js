@@ -15,7 +15,7 @@ const sizeOf = path => statSync(path).isFile() ? statSync(path).size
                                                : sum(readdirSync(path).map(name => sizeOf(join(path, name))));
 
 test('the flags come after a small download, and a tap on one waits for the Chinese font', async t => {
-    for (const [screen, set, limit] of [[smallPhone, 'SD', 3], [phone, 'HD', 6]]) {
+    for (const [screen, set, folder, limit] of [[smallPhone, 'SD', 'normal', 3], [phone, 'HD', 'retina', 6]]) {
         const device = await Device.start(t, screen);
         let release;
         const released = new Promise(resolve => release = resolve);
@@ -25,6 +25,10 @@ test('the flags come after a small download, and a tap on one waits for the Chin
         const size = megabytes(sum(device.host.sent.map(({bytes}) => bytes)));
         t.diagnostic(`${set}: ${size.toFixed(2)} MB up to the flags`);
         assert.ok(size <= limit, `${size} MB`);
+        // Only the set that suits the screen, and of it only the modules of the preloader and the main menu.
+        const moduleOf = ({path}) => path.match(/^ast\/(\w+-\w+)\//)?.[1];
+        const modules = new Set(device.host.sent.map(moduleOf).filter(Boolean));
+        assert.deepEqual(modules, new Set([`${folder}-preloader`, `${folder}-mainmenus`]));
         await device.shot(`flags-${set}`);
 
         await device.tap(places.chinese);
@@ -32,8 +36,9 @@ test('the flags come after a small download, and a tap on one waits for the Chin
         await device.sees('SELECT YOUR LANGUAGE');
         release();
         await device.sees(`V.1.5.5${set}`);
-        const {errors} = await device.devTools.send('Page.getAppManifest');
+        const {errors, manifest} = await device.devTools.send('Page.getAppManifest');
         assert.deepEqual([...errors, ...device.errors], []);
+        assert.deepEqual([manifest.display, manifest.orientation], ['kFullscreen', 'LANDSCAPE']);
     }
     t.diagnostic(`the whole site: ${megabytes(sizeOf(site)).toFixed(2)} MB`);
     assert.ok(megabytes(sizeOf(site)) <= 25);

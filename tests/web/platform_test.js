@@ -124,13 +124,14 @@ test('sound and the wake lock follow the foreground; one finger counts; a link o
         volume: heard.music.gain.value,
         locks: heard.locks.length,
     }));
+    // The splash, which the first tap set off, sounded; the music started once and goes on.
     for (const [hidden, expected] of [[false, {sound: 'running', volume: 1, locks: 1}],
                                       [true, {sound: 'suspended', volume: 0, locks: 1}],
                                       [false, {sound: 'running', volume: 1, locks: 2}]]) {
         await page.evaluate(value => setHidden(value), hidden);
         await eventually(async () => {
             const {loops, ...rest} = await state();
-            assert.deepEqual([loops.filter(Boolean).length, rest], [1, expected]);
+            assert.deepEqual([loops, rest], [[false, true], expected]);
         });
     }
 
