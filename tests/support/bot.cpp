@@ -52,9 +52,12 @@ std::vector<const Node*> buttonsOf(const Land& land) {
     return buttons;
 }
 
-/// The first choice, except that it declines to rate the game and sacrifices generously to an omen.
+/// The first choice, except that it declines to rate the game, sacrifices generously to an omen and meets raiders in
+/// the way that costs least.
 std::size_t chosenAnswer() {
     const auto buttons = DialogWindow::shownButtons();
+    if (buttons.front()->text() == platform().system.upperCase(Strings::fightButtonString))
+        return strategy::raidAnswer(buttons.size());
     for (std::size_t index = 0; index < buttons.size(); ++index)
         for (const std::string* caption : {&Strings::rate3, &Strings::muchButtonString})
             if (buttons[index]->text() == platform().system.upperCase(*caption))

@@ -2,6 +2,7 @@
 
 #include "village/lands.h"
 
+#include <cstddef>
 #include <vector>
 
 class SlotTile;
@@ -19,5 +20,8 @@ std::vector<Staffing> planWork();
 /// None if nothing can be bought, or if it is better to save.
 const SlotTile* nextTechnology();
 const SlotTile* nextBuilding(bool wantsToWin);
+/// Of a raid's choices (fight, trick, flee and, where offered, surrender), the one that loses the fewest people on
+/// average.
+std::size_t raidAnswer(std::size_t choices);
 
 } // namespace strategy
