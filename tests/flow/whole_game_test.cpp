@@ -73,8 +73,8 @@ TEST_F(WholeGame, TimeRunsOutAndALateWinBuildingWinsNothing) {
     EXPECT_FALSE(MainMenu::victoryScreen->visible());
 }
 
-// The player of the tests above, in twenty games of each region on Settler. It now wins 17 in Africa and 16 in the
-// East; far fewer would mean that the rules have grown harsher.
+// The player of the tests above, in twenty games of each region on Settler. It now wins all 20 in Africa and 19 in
+// the East, and about nineteen in twenty over other seeds; far fewer would mean that the rules have grown harsher.
 TEST(WholeGames, APlainGreedyPlayerWinsMostGamesOnSettler) {
     constexpr unsigned games = 20;
     for (const int region : {Region::africa, Region::east}) {
@@ -87,7 +87,7 @@ TEST(WholeGames, APlainGreedyPlayerWinsMostGamesOnSettler) {
             bot.createGame({.region = region});
             won += bot.playToTheEnd() == Outcome::won ? 1 : 0;
         }
-        EXPECT_GE(won, games * 3 / 4) << "region " << region;
+        EXPECT_GE(won, games * 17 / 20) << "region " << region;
     }
 }
 
