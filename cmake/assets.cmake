@@ -1,11 +1,14 @@
 # The target `assets` fills the folder ast/ beside the programs with pictures, fonts and sounds.
 set(assetFolder ${CMAKE_BINARY_DIR}/ast)
+# What an install copies: the folder itself, or the one it links to.
+set(assetSource ${assetFolder})
 
 # Debian's modules belong to its own Python, which need not be the first on the PATH.
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 set(python ${PYTHON} -B)
 
 if(KALDERMOOR_BAKED_ASSETS)
+    file(REAL_PATH ${KALDERMOOR_BAKED_ASSETS} assetSource)
     file(CREATE_LINK ${KALDERMOOR_BAKED_ASSETS} ${assetFolder} SYMBOLIC)
     add_custom_target(assets)
     return()

@@ -17,5 +17,5 @@ add_dependencies(playable kaldermoor kaldermoor-driver assets)
 
 # One folder that runs from anywhere.
 install(TARGETS kaldermoor DESTINATION .)
-install(DIRECTORY ${assetFolder}/ DESTINATION ast)
+install(DIRECTORY ${assetSource}/ DESTINATION ast)
 install_licences(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev)

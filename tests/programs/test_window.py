@@ -62,6 +62,19 @@ class Window(ProgramTest):
         self.assertRegex(warnings, r'^kaldermoor: playing without sound: .*\n$')
         self.assertTrue(json.loads((self.folder / 'data/stat.json').read_text())['milestone2done'])
 
+    def test_the_installed_folder_holds_all_it_needs_and_runs_from_anywhere(self):
+        folder = self.folder / 'installed'
+        subprocess.run([shutil.which('cmake'), '--install', BUILD, '--prefix', folder], check=True,
+                       capture_output=True)
+        self.assertEqual([path for path in folder.rglob('*') if path.is_symlink()], [])
+        self.assertTrue((folder / 'ast/retina-village/index.json').is_file())
+        self.assertGreaterEqual(len(list((folder / 'licences').glob('lib*.txt'))), 5)
+
+        game = subprocess.Popen([folder / 'kaldermoor', '--data', self.folder / 'data'], env=self.environment, cwd='/',
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(game.kill)
+        self.wait_for(FLAGS, 'frames 60')
+
 
 class Refusals(ProgramTest):
     def assert_refuses(self, cause, *options, program=BUILD / 'kaldermoor', environment=None):
