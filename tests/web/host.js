@@ -21,7 +21,11 @@ export class Host {
         const host = new Host();
         const server = createServer((request, response) => host.#answer(request, response)).listen(0, '127.0.0.1');
         await once(server, 'listening');
-        test.after(() => server.close().closeAllConnections());
+        // Debian's Node.js 18 gives nothing back from close().
+        test.after(() => {
+            server.close();
+            server.closeAllConnections();
+        });
         host.address = `http://127.0.0.1:${server.address().port}${folder}`;
         return host;
     }
