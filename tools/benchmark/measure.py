@@ -19,12 +19,13 @@ from screen import Program, Screen  # noqa: E402
 SCREENS = ((1280, 720), (1920, 1080))
 LAUNCHES = 9
 SPANISH_FLAG = (335, 230)
-PLAY, BUILDINGS, RESEARCH, HELP, VILLAGE = (693, 282), (215, 568), (130, 568), (300, 568), (45, 568)
+PLAY, BUILDINGS, RESEARCH, EVOLUTION, VILLAGE = (693, 282), (215, 568), (130, 568), (300, 568), (45, 568)
 START_OF_SLOT = ((610, 140), (610, 250))
 DIALOG_BUTTONS = ((400, 360), (345, 360), (300, 360), (250, 360))
 # Figure, unit, what of the floor it is compared with, and the target.
 ROWS = (
     ('launch to the flags', 's', 'start', 3),
+    ('launch to the flags, in a window of the screen\'s size', 's', 'start', 3),
     ('memory in a late game', 'MiB', 'memory', 3.5),
     ('processor on the busiest village map', '%', 'processor', 1.5),
     ('processor on a still screen', '%', 'processor', .2),
@@ -37,13 +38,18 @@ def is_flag_yellow(colour):
 
 
 def measure_launches(screen, floor_command, game_command):
-    """The two take turns, so that both meet the same noise."""
-    floor, game = [], []
+    """The floor's and the game's, full screen and in a window. They take turns, so that all meet the same noise.
+
+    Going full screen, SDL waits up to 0.1 s for a window manager to answer, and Xvfb has none; the floor opens a
+    plain window."""
+    window_command = (*game_command, '--window', 'x'.join(map(str, screen.size)))
+    launches = ((floor_command, bool), (game_command, is_flag_yellow), (window_command, is_flag_yellow))
+    times = [[] for _ in launches]
     for _ in range(LAUNCHES):
-        for times, command, is_shown in ((floor, floor_command, bool), (game, game_command, is_flag_yellow)):
+        for found, (command, is_shown) in zip(times, launches):
             with Program(screen, *command) as program:
-                times.append(program.seconds_until(SPANISH_FLAG, is_shown))
-    return median(floor), median(game)
+                found.append(program.seconds_until(SPANISH_FLAG, is_shown))
+    return map(median, times)
 
 
 def frames_a_second(screen, seconds=3):
@@ -61,7 +67,7 @@ def measure_late_game(screen, game_command, start_button):
         screen.tap(*SPANISH_FLAG, then_wait=3.5)
         screen.tap(*PLAY)
         screen.tap(*start_button, then_wait=3)
-        for place in (*DIALOG_BUTTONS * 3, BUILDINGS, RESEARCH, HELP):
+        for place in (*DIALOG_BUTTONS * 3, BUILDINGS, RESEARCH, EVOLUTION):
             screen.tap(*place)
         still = game.processor_percent()
         screen.tap(*VILLAGE, then_wait=3)
@@ -79,12 +85,12 @@ def measure_screen(build, data, width, height):
     game_command = (build / 'kaldermoor', '--data', data)
     with virtual_display(width, height) as environment:
         with contextlib.closing(Screen({**environment, 'SDL_AUDIODRIVER': 'dummy'}, width, height)) as screen:
-            floor_start, start = measure_launches(screen, floor_command, game_command)
+            floor_start, *starts = measure_launches(screen, floor_command, game_command)
             with Program(screen, *floor_command) as program:
                 program.seconds_until(SPANISH_FLAG, bool)
                 floor = {'start': floor_start, 'processor': program.processor_percent(), 'memory': program.mebibytes()}
             *costs, frames = zip(*(measure_late_game(screen, game_command, start) for start in START_OF_SLOT))
-    return floor, [start, *map(max, costs), min(frames)]
+    return floor, [*starts, *map(max, costs), min(frames)]
 
 
 def print_screens(results):
