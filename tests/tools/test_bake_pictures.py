@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Bakes small catalogs and reads them back as the game does."""
+"""Bakes small catalogs and reads them back as the game does, and compares the two sets of the build."""
 import contextlib
 import io
 import itertools
 import json
+import os
 import random
 import sys
 import tempfile
@@ -14,7 +15,9 @@ from unittest import mock
 
 from PIL import Image
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+ROOT = Path(__file__).resolve().parents[2]
+ASSETS = Path(os.environ.get('KALDERMOOR_BUILD', ROOT / 'build'), 'ast')
+sys.path.insert(0, str(ROOT))
 
 from art import catalog  # noqa: E402
 from art.brush.paint import cel, fill  # noqa: E402
@@ -105,6 +108,22 @@ class BakeTest(unittest.TestCase):
                 gap = max(other_x - x - one.width, x - other_x - other.width,
                           other_y - y - one.height, y - other_y - other.height)
                 self.assertGreaterEqual(gap, 2 * pages.PADDING)
+
+
+class BuiltSetsTest(unittest.TestCase):
+    def boxes(self, folder):
+        index = json.loads((ASSETS / folder / 'index.json').read_text())
+        return {key: (entry['width'], entry['height']) for page in index['pages']
+                for key, entry in page['textures'].items()}
+
+    def test_both_sets_hold_the_same_pictures_in_the_same_boxes(self):
+        # The game asks both sets for the same names, and the tests mostly play at the standard size.
+        for module in catalog.MODULES:
+            with self.subTest(module):
+                normal, retina = self.boxes(f'normal-{module}'), self.boxes(f'retina-{module}')
+                self.assertEqual(sorted(normal.keys() - retina.keys()), [], 'missing from the retina set')
+                self.assertEqual(sorted(retina.keys() - normal.keys()), [], 'missing from the normal set')
+                self.assertEqual({key: box for key, box in retina.items() if normal[key] != box}, {})
 
 
 if __name__ == '__main__':
