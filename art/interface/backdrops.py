@@ -2,7 +2,7 @@
 from art.brush.chance import rnd, uniform
 from art.brush.paint import cel, fade, fill, glow, gradient, line, put
 from art.brush.palette import SHADOW, WOOD, mix, tint
-from art.brush.shapes import box, capsule, oval, puff, rect, ring, smooth, soft
+from art.brush.shapes import blob, box, capsule, oval, polyline, puff, rect, ring, smooth, soft
 from art.brush.textures import speckle
 from art.figures import tools
 from art.interface.materials import cross_lashing
@@ -72,16 +72,48 @@ def cave_wall():
             + stalactites(mix(CAVE[2], SHADOW, .7), 30))
 
 
+def _crack(x, y, width, height, colour):
+    """A hairline that runs in from the top or the bottom edge of a stone."""
+    edge, inwards = (y, 1) if rnd.random() < .5 else (y + height, -1)
+    points = [(x + width * uniform(.2, .8), edge)]
+    for step in range(1, 4):
+        points.append((points[-1][0] + uniform(-6, 6), edge + inwards * height * .22 * step))
+    return line(polyline(points), colour, .7, .8)
+
+
+def _spall(x, y, colour):
+    """A flake knocked off a stone's upper edge."""
+    return fill(soft([(x, y - 1), (x + uniform(6, 12), y - 1), (x + uniform(3, 7), y + uniform(3, 6))], 1), colour, .8)
+
+
+def _stone(x, y, width, height, material):
+    """A dressed stone with chipped corners and a pitted face, now and then cracked or spalled."""
+    outline = box(x, y, width, height, uniform(3, 9), 1.1, 3, 16)
+    face = speckle(x, y, width, height, material[2], round(width * height / 110), .6, 1.1)
+    face += speckle(x, y, width, height * .5, material[0], round(width * height / 260), .5, .9)
+    if rnd.random() < .3:
+        face += _crack(x, y, width, height, material[2])
+    if rnd.random() < .35:
+        face += _spall(x + width * uniform(.15, .75), y, material[2])
+    return cel(outline, material, 4, 2.4, .45, face)
+
+
 def masonry(top, bottom, material, course=36):
-    wall = fill(rect(LEFT, top, 820, bottom - top), mix(material[2], SHADOW, .5))
-    for y in range(top, bottom, course):
+    """Courses of unequal stones, chinked with pebbles in the joints."""
+    mortar = mix(material[2], SHADOW, .55)
+    wall = fill(rect(LEFT, top, 820, bottom - top), mortar) + speckle(0, top, 800, bottom - top, SHADOW, 260, .5, 1.3)
+    y = top
+    while y < bottom:
+        height = course * uniform(.82, 1.15)
         x = -uniform(10, 70)
         while x < 800:
-            length = uniform(60, 120)
-            marks = speckle(x, y, length, course, material[2], 7, .7, 1.2)
-            wall += cel(box(x, y + 1, length - 2.5, course - 2.5, 4, .9, 3), tint(material, rnd.choice(material), .25),
-                        2.5, 1.5, 0, marks)
+            length = uniform(48, 124)
+            wall += _stone(x, y + 1, length - 3, height - 3, tint(material, rnd.choice(material), .35))
+            if rnd.random() < .3:
+                pebble = blob(x - 1.5, y + height * uniform(.3, .7), uniform(2.2, 3.6), uniform(1.8, 2.8), 6, .15)
+                wall += cel(pebble, tint(material, material[2], .5), 1, .6, .3)
             x += length
+        y += height
     return wall
 
 
