@@ -2,8 +2,10 @@
 
 #include "engine/text_input.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "ui/colors.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -61,6 +63,18 @@ TextFormat formatOf(const StyleRule& style, Color color, const TextOptions& opti
     return format;
 }
 
+/// A line break or another control character, which a name read from a file may hold but a keyboard never types.
+bool isControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
+}
+
+/// Each control character as a blank, so that the text stays on its line.
+std::string onOneLine(const std::string& text) {
+    std::u32string characters = utf8::decode(text);
+    std::replace_if(characters.begin(), characters.end(), isControl, U' ');
+    return utf8::encode(characters);
+}
+
 } // namespace
 
 SuperText::SuperText(const std::string& text, Color color, double x, double y, TextStyle style, double width,
@@ -81,10 +95,13 @@ SuperText::SuperText(const std::string& text, Color color, double x, double y, T
 const std::string& SuperText::text() const { return input_ != nullptr ? input_->text() : field_->text(); }
 
 void SuperText::setText(const std::string& text) {
-    if (input_ != nullptr)
+    if (input_ != nullptr) {
         input_->edit(text, "");
-    else if (text != field_->text())
-        field_->setText(isTitle_ ? withZerosAsLetters(text) : text);
+        return;
+    }
+    const std::string shown = isTitle_ ? withZerosAsLetters(text) : asTyped_ ? onOneLine(text) : text;
+    if (shown != field_->text())
+        field_->setText(shown);
 }
 
 void SuperText::setColor(Color color) {
@@ -93,6 +110,7 @@ void SuperText::setColor(Color color) {
 }
 
 void SuperText::showAsTyped() {
+    asTyped_ = true;
     if (field_ != nullptr)
         field_->setMarkup(false);
 }

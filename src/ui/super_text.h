@@ -32,11 +32,12 @@ public:
     const std::string& text() const;
     void setText(const std::string& text);
     void setColor(Color color);
-    /// Switches markup off, for a text that the player wrote.
+    /// For a text that the player wrote: no markup, and no line breaks. Set it before the text.
     void showAsTyped();
 
 private:
     bool isTitle_ = false;
+    bool asTyped_ = false;
     TextField* field_ = nullptr;
     TextInput* input_ = nullptr;
 };

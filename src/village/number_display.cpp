@@ -42,6 +42,9 @@ double fixNum(double number) { return std::floor((number + 0.00001) * 10) / 10; 
 std::string quantityText(double number, int decimals, std::string_view language) {
     if (std::isnan(number))
         return "0";
+    // The endless mode can square a multiplier until it overflows.
+    if (std::isinf(number))
+        return number > 0 ? "∞" : "-∞";
     for (const Unit& unit : units)
         if (std::abs(number) >= unit.size)
             return countOf(unit, number, decimals) + (language == "ru" ? unit.russianLetter : unit.letter);

@@ -265,4 +265,23 @@ TEST_F(SaveSlots, ARowSumsItsGameUpAndShowsTheNameAsTyped) {
     EXPECT_EQ(timesShown("+3"), 1);
 }
 
+TEST_F(SaveSlots, ARowShowsInfinityAndANameFromAFileOnOneLine) {
+    json saved = secondTurn();
+    saved.update({{"finalcultGrowNum", "Infinity"},
+                  {"finalPowerNum", "Infinity"},
+                  {"tribeName", "Los\ndel\u0007r\u00edo\u2028"}});
+    store(saved);
+    openSlots();
+
+    EXPECT_EQ(timesShown("+\u221e"), 1);
+    EXPECT_EQ(timesShown("\u221e"), 1);
+    for (const ShownText& shown : game->texts()) {
+        if (shown.text.starts_with("Los")) {
+            EXPECT_EQ(shown.text, "Los del r\u00edo ");
+            EXPECT_FALSE(shown.overflows || shown.lacksGlyph);
+        }
+    }
+    EXPECT_EQ(timesShown("Los del r\u00edo "), 1);
+}
+
 } // namespace

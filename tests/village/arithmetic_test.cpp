@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 TEST(NumberDisplay, EachBandHasItsOwnRounding) {
@@ -14,6 +15,7 @@ TEST(NumberDisplay, EachBandHasItsOwnRounding) {
         {-1500, "-1.5K"}, {10000, "10K"},     {999999, "999K"},      {-19999, "-19K"},
         {1e6, "1.0M"},    {1e7, "10M"},       {999999999, "999M"},   {1e9, "1.0B"},
         {1e10, "10B"},    {10.6e9, "11B"},    {5e18, "5000000000B"}, {std::nan(""), "0"},
+        {HUGE_VAL, "∞"},  {-HUGE_VAL, "-∞"},
     };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(quantityText(number, 1, "es"), text) << number;
