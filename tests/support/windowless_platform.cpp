@@ -10,7 +10,7 @@ constexpr int filesPerFrame = 4;
 } // namespace
 
 WindowlessPlatform::WindowlessPlatform(Storage& storage, const Options& options)
-    : logs_(options.logs), generator_(options.seed),
+    : logs_(options.logs), drawn_(options.drawn), generator_(options.seed),
       programFolder_(options.programFolder.empty() ? programFolder() : options.programFolder), fonts_(programFolder_),
       canvas_(fonts_, options.screen), assets_(programFolder_),
       platform_(*this, canvas_, fonts_, assets_, *this, *this, storage) {}
@@ -20,6 +20,15 @@ void WindowlessPlatform::frame(Application& application) {
     for (int file = 0; file < filesPerFrame; ++file)
         assets_.deliverNext();
     application.frame();
+    if (drawn_) {
+        canvas_.agePages();
+        application.draw();
+    }
+}
+
+void WindowlessPlatform::forgetRecords() {
+    for (auto* record : {&effects, &tracks, &links, &warnings})
+        std::vector<std::string>().swap(*record);
 }
 
 void WindowlessPlatform::type(Application& application, const std::string& text) {

@@ -16,6 +16,8 @@ struct WindowlessOptions {
     unsigned seed = 1;
     /// Writes traces and warnings to stderr.
     bool logs = false;
+    /// Draws after every frame, letting unused pictures go, as a window does.
+    bool drawn = false;
     /// Where the asset folder lies; beside the program if empty.
     std::string programFolder = {};
 };
@@ -41,6 +43,8 @@ public:
     std::vector<std::string> links;
     std::vector<std::string> warnings;
     bool hasQuit = false;
+    /// Empties the records above, for a long run that reads none of them.
+    void forgetRecords();
 
 private:
     double now() override { return static_cast<double>(frames_) * 1000 / framesPerSecond; }
@@ -60,6 +64,7 @@ private:
     void close() override { line_.reset(); }
 
     bool logs_;
+    bool drawn_;
     long long frames_ = 0;
     std::mt19937 generator_;
     std::optional<TypedLine> line_;

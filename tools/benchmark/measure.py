@@ -104,7 +104,9 @@ def print_screens(results):
 
 
 def print_the_rest(build, folder):
-    first, second = json.loads(subprocess.check_output([build / 'kaldermoor-turns']))
+    figures = json.loads(subprocess.check_output([build / 'kaldermoor-turns']))
+    first, second = figures['rounds']
+    warm, late = figures['resident']
     subprocess.run([shutil.which('cmake'), '--install', build, '--prefix', folder], check=True, capture_output=True)
     installed = sum(path.stat().st_size for path in folder.rglob('*') if path.is_file())
     print('\n| figure | target | measured |\n|---|---|---|')
@@ -112,6 +114,8 @@ def print_the_rest(build, folder):
         print(f'| {figure} | under 2 ms | {first["early"][key]:.2f} ms; {first["late"][key]:.2f} ms at turn 4,000 |')
     print(f'| heap after 5,000 turns and 100 restarts | no growth | {second["heap"] - first["heap"]:+,} bytes '
           f'of {first["heap"]:,} |')
+    print(f'| resident size over 5,000 turns, drawn as in a window | no growth | {(late - warm) / 1024:+,.0f} KiB '
+          f'of {warm / 2**20:.1f} MiB |')
     print(f'| installed size, both asset sets | 25 MB | {installed / 1e6:.1f} MB |')
 
 

@@ -15,7 +15,10 @@
 
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -56,9 +59,7 @@ std::size_t heapAfterRestart(RunningGame& game) {
     MainMenu::profilesMenu->restartGame();
     game.frames(1);
     game.texts();
-    WindowlessPlatform& device = game.device();
-    for (auto* log : {&device.effects, &device.tracks, &device.links})
-        std::vector<std::string>().swap(*log);
+    game.device().forgetRecords();
     return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
@@ -76,15 +77,46 @@ nlohmann::json measureRound(RunningGame& game) {
     return figures;
 }
 
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// The resident size after a thousand turns, and after five thousand more, of a game drawn after every frame as a
+/// window draws it.
+nlohmann::json residentSizes(Storage& storage) {
+    RunningGame game(storage, {.screen = {1280, 720}, .drawn = true});
+    reachMainMenu(game, "es");
+    Bot(game).loadGame();
+    Village::sandboxMode = Village::won = true;
+    nlohmann::json sizes = nlohmann::json::array();
+    for (const int turns : {1000, 5000}) {
+        for (int turn = 0; turn < turns; ++turn) {
+            endureTurns(game, 1);
+            game.device().forgetRecords();
+        }
+        sizes.push_back(residentBytes());
+    }
+    return sizes;
+}
+
 void measure() {
     MemoryStorage storage;
     storage.records["Profile1"] = recordOfTurn(Region::east, lateTurn);
-    RunningGame game(storage);
-    reachMainMenu(game, "es");
-    Bot(game).loadGame();
-    // The first round also fills every buffer that is kept for good; only what the second adds is growth.
-    const nlohmann::json first = measureRound(game);
-    std::cout << nlohmann::json({first, measureRound(game)}) << '\n';
+    nlohmann::json rounds;
+    {
+        RunningGame game(storage);
+        reachMainMenu(game, "es");
+        Bot(game).loadGame();
+        // The first round also fills every buffer that is kept for good; only what the second adds is growth.
+        const nlohmann::json first = measureRound(game);
+        rounds = {first, measureRound(game)};
+    }
+    storage.records["Profile1"] = recordOfTurn(Region::east, lateTurn);
+    std::cout << nlohmann::json({{"rounds", rounds}, {"resident", residentSizes(storage)}}) << '\n';
 }
 
 void writeLateGames(const std::string& folder) {

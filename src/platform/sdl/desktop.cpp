@@ -1,7 +1,5 @@
 #include "platform/sdl/desktop.h"
 
-#include <malloc.h>
-
 #include <cmath>
 
 namespace {
@@ -23,12 +21,7 @@ std::string dataFolder(const DesktopOptions& options) {
 Desktop::Desktop(const DesktopOptions& options)
     : fonts_(programFolder()), canvas_(fonts_, options.window), assets_(programFolder()),
       audio_(programFolder(), system_), input_(canvas_), storage_(dataFolder(options)),
-      platform_(system_, canvas_, fonts_, assets_, audio_, input_, storage_) {
-#ifdef M_MMAP_THRESHOLD
-    // Left to itself, the allocator would keep the memory of every page that was decoded and dropped.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
+      platform_(system_, canvas_, fonts_, assets_, audio_, input_, storage_) {}
 
 void Desktop::run(Application& application) {
     double nextFrame = system_.now();

@@ -4,6 +4,8 @@
 #include "platform/sdl/resample.h"
 #include "platform/sdl/text_raster.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 namespace {
@@ -12,10 +14,19 @@ namespace {
 constexpr std::size_t cachedSquares = 7;
 /// Longer than any animation holds one of its pictures.
 constexpr int framesAPageIsKept = 30;
+/// Ten seconds; a trim takes a tenth of a millisecond.
+constexpr int framesBetweenTrims = 300;
 
 Uint8 byteOf(double alpha) { return static_cast<Uint8>(std::lround(255 * alpha)); }
 
 } // namespace
+
+SdlCanvas::SdlCanvas(SdlFonts& fonts) : fonts_(fonts) {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator would keep the memory of every page that was decoded and dropped.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void SdlCanvas::useRenderer(SDL_Renderer* renderer) {
     renderer_.reset(required(renderer, "cannot draw"));
@@ -74,6 +85,14 @@ const SDL_Surface& SdlCanvas::pixelsOf(const AtlasPage& page) {
 void SdlCanvas::agePages() {
     for (auto page = pages_.begin(); page != pages_.end();)
         page = ++page->second.idleFrames > framesAPageIsKept ? pages_.erase(page) : std::next(page);
+#ifdef __GLIBC__
+    // The texts of changing numbers come and go every turn. The holes they leave would stay resident for good, and a
+    // long endless game would creep.
+    if (++framesSinceTrim_ >= framesBetweenTrims) {
+        framesSinceTrim_ = 0;
+        malloc_trim(0);
+    }
+#endif
 }
 
 Sprite SdlCanvas::upload(SDL_Surface& surface, int left, int top) const {

@@ -8,7 +8,7 @@ class SdlFonts;
 /// Draws with an SDL renderer. What the renderer draws into is the business of the derived class.
 class SdlCanvas : public Canvas {
 public:
-    explicit SdlCanvas(SdlFonts& fonts) : fonts_(fonts) {}
+    explicit SdlCanvas(SdlFonts& fonts);
 
     PixelSize size() const override { return size_; }
     void clip(const PixelRect& area) override;
@@ -17,7 +17,8 @@ public:
                      double alpha) override;
     void drawText(const TextRun& run, int x, int baseline, double alpha) override;
 
-    /// Counts a frame, and frees the pixels of the pages from which no sprite has been cut for a while.
+    /// Counts a frame, frees the pixels of the pages from which no sprite has been cut for a while, and now and then
+    /// hands the heap's free pages back to the system.
     void agePages();
 
 protected:
@@ -44,6 +45,7 @@ private:
     Renderer renderer_;
     SpriteCache sprites_;
     std::map<const AtlasPage*, DecodedPage> pages_;
+    int framesSinceTrim_ = 0;
 };
 
 inline SDL_Rect toSdl(const PixelRect& area) { return {area.x, area.y, area.width, area.height}; }
