@@ -166,6 +166,15 @@ function refuseOgg(oggAnswer) {
     };
 }
 
+/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
+function atPhoneRate() {
+    window.AudioContext = class extends AudioContext {
+        constructor(options) {
+            super({...options, sampleRate: 48_000});
+        }
+    };
+}
+
 /** An MP3 without its first frame, which tells the decoder how much silence the encoder added: some keep it. */
 function untagged(mp3) {
     const kilobitsASecond = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320][mp3[2] >> 4];
@@ -193,10 +202,10 @@ function listen() {
 }
 
 test('where Ogg cannot be decoded, the MP3 copies are played at once, loop without a gap, and are kept', async t => {
-    for (const {oggAnswer, decoderKeepsDelay, offline} of [
-        {oggAnswer: '', decoderKeepsDelay: false, offline: true},
-        {oggAnswer: 'probably', decoderKeepsDelay: false, offline: true},
-        {oggAnswer: 'maybe', decoderKeepsDelay: true, offline: false},
+    for (const {oggAnswer, decoderKeepsDelay, phoneRate, offline} of [
+        {oggAnswer: '', decoderKeepsDelay: false, phoneRate: false, offline: true},
+        {oggAnswer: 'probably', decoderKeepsDelay: false, phoneRate: false, offline: true},
+        {oggAnswer: 'maybe', decoderKeepsDelay: true, phoneRate: true, offline: false},
     ]) {
         const device = await Device.start(t, smallPhone);
         const {page, host} = device;
@@ -204,6 +213,8 @@ test('where Ogg cannot be decoded, the MP3 copies are played at once, loop witho
             host.alter = (path, content) => path.endsWith('.mp3') ? untagged(content) : content;
         if (!offline)
             await page.addInitScript(() => delete Navigator.prototype.serviceWorker);
+        if (phoneRate)
+            await page.addInitScript(atPhoneRate);
         await page.addInitScript(refuseOgg, oggAnswer);
         await page.addInitScript(overhear);
         await device.open();
