@@ -148,11 +148,10 @@ def bake_score(score, options):
     try:
         with tempfile.TemporaryDirectory() as folder:
             rendered = functools.cache(lambda: render(score, options.sound_bank, Path(folder)))
-            data = [cached(options.cache, recipe, suffix, lambda: rendered()[suffix]).read_bytes()
-                    for suffix in ('.ogg', '.mp3')]
+            ogg, mp3 = (cached(options.cache, recipe, suffix, lambda: rendered()[suffix]).read_bytes()
+                        for suffix in ('.ogg', '.mp3'))
     except SoundError as error:
         raise SoundError(f'{score}: {error}') from None
-    ogg, mp3 = data
     return update(options.out_dir / f'{score.stem}.ogg', ogg), update(options.mp3_dir / f'{score.stem}.mp3', mp3)
 
 

@@ -3,7 +3,7 @@ import {fetchFile} from './downloads.js';
 /** An effect that takes more milliseconds than this to arrive no longer belongs to what caused it. */
 const longestDelay = 1500;
 /** Some MP3 decoders put the encoder's delay, less than this many seconds of near silence, in front of a sound. */
-const longestDelayInFront = 0.1;
+const longestEncoderDelay = 0.1;
 
 /** The baked MP3 copy of an Ogg sound, and the file of where its loops lie. */
 const mp3Of = path => path.replace(/^ast\/sounds\/(\w+)\.ogg$/, 'ast/mp3/$1.mp3');
@@ -15,10 +15,10 @@ function playsOgg() {
 
 /** Where an effect starts to be heard, in seconds: its first moment at a tenth of the loudness of its opening. */
 function attackOf(buffer) {
-    const opening = buffer.getChannelData(0).subarray(0, 2 * longestDelayInFront * buffer.sampleRate);
+    const opening = buffer.getChannelData(0).subarray(0, 2 * longestEncoderDelay * buffer.sampleRate);
     const loudest = opening.reduce((peak, sample) => Math.max(peak, Math.abs(sample)), 0);
     const attack = opening.findIndex(sample => Math.abs(sample) >= loudest / 10);
-    return Math.min(attack, longestDelayInFront * buffer.sampleRate) / buffer.sampleRate;
+    return Math.min(attack, longestEncoderDelay * buffer.sampleRate) / buffer.sampleRate;
 }
 
 /**
