@@ -52,8 +52,8 @@ find_file(SOUND_BANK FluidR3Mono_GM.sf3 REQUIRED NO_CMAKE_FIND_ROOT_PATH PATHS /
 file(GLOB_RECURSE scores CONFIGURE_DEPENDS audio/*.abc)
 add_custom_command(
     OUTPUT sounds.stamp
-    COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_sounds.py ${assetFolder}/sounds --sound-bank ${SOUND_BANK}
-            --cache ${bakeCache}
+    COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/bake_sounds.py ${assetFolder}/sounds --mp3-dir ${assetFolder}/mp3
+            --sound-bank ${SOUND_BANK} --cache ${bakeCache}
     COMMAND ${CMAKE_COMMAND} -E touch sounds.stamp
     DEPENDS ${scores} tools/bake_sounds.py
     COMMENT "Baking the sounds"

@@ -17,5 +17,6 @@ add_dependencies(playable kaldermoor kaldermoor-driver assets)
 
 # One folder that runs from anywhere.
 install(TARGETS kaldermoor DESTINATION .)
-install(DIRECTORY ${assetSource}/ DESTINATION ast)
+# The MP3 copies of the sounds are for browsers that cannot decode Ogg.
+install(DIRECTORY ${assetSource}/ DESTINATION ast PATTERN mp3 EXCLUDE)
 install_licences(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev)

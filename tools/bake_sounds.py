@@ -1,6 +1,11 @@
 #!/usr/bin/python3
-"""Bakes every score of audio/ into an Ogg file: music as an endless loop, effects trimmed, each at its loudness."""
+"""Bakes every score of audio/ into an Ogg file: music as an endless loop, effects trimmed, each at its loudness.
+
+Each is baked as MP3 too, for browsers that cannot decode Ogg.
+"""
 import argparse
+import functools
+import json
 import os
 import re
 import subprocess
@@ -25,6 +30,12 @@ EAR = ['highpass', 38, 'treble', 4, 1500]
 MUSIC_LEVEL = -24
 # Leaves room for the encoder's overshoot, and for an effect on top of the music.
 HIGHEST_PEAK = -4
+# A decoder of MP3 may leave the encoder's delay, some 50 ms of silence, in front of the sound. So an MP3 loop goes on
+# past its end with its first moments again, and loops between points this far into either copy of them: the same
+# music lies there whatever the delay.
+MP3_LEAD_FRAMES = RATE // 10
+# The points of each loop in seconds, for the page's players.
+MP3_LOOPS = 'loops.json'
 
 
 class Effect(NamedTuple):
@@ -95,7 +106,8 @@ def gain(raw, shaping, level):
 
 
 def render(score, sound_bank, folder):
-    midi, raw, wave, ogg = (folder / f'sound.{kind}' for kind in ('mid', 'raw', 'wav', 'ogg'))
+    """The Ogg and the MP3, by suffix."""
+    midi, raw, wave, ogg, mp3 = (folder / f'sound.{kind}' for kind in ('mid', 'raw', 'wav', 'ogg', 'mp3'))
     is_music = score.parent.name == 'music'
     if not is_music and score.stem not in EFFECTS:
         raise SoundError('EFFECTS in tools/bake_sounds.py gives it no length and level')
@@ -115,40 +127,61 @@ def render(score, sound_bank, folder):
         shaping = ['silence', 1, '1s', '0.01%', 'pad', 0, seconds, 'fade', 'h', 0.001, seconds, seconds / 3]
     run('sox', '-D', *RAW, raw, '-b', 24, wave, *shaping, 'gain', gain(raw, shaping, level))
     run('oggenc', '--quiet', '--quality', 2, '--serial', 1, '-o', ogg, wave)
-    return ogg.read_bytes()
+    if is_music:
+        looped = folder / 'looped.wav'
+        run('sox', wave, wave, looped, 'trim', 0, f'{frames + 2 * MP3_LEAD_FRAMES}s')
+        wave = looped
+    run('lame', '--quiet', '-V', 6, '--noreplaygain', wave, mp3)
+    return {'.ogg': ogg.read_bytes(), '.mp3': mp3.read_bytes()}
+
+
+def update(path, data):
+    if not path.exists() or path.read_bytes() != data:
+        write_atomically(path, data)
+    return path
 
 
 def bake_score(score, options):
+    """The Ogg and the MP3 that it became."""
     recipe = (score.parts[-2:], score.read_bytes(), Path(__file__).read_bytes(), options.sound_bank.name,
               options.sound_bank.stat().st_size)
     try:
         with tempfile.TemporaryDirectory() as folder:
-            data = cached(options.cache, recipe, '.ogg',
-                          lambda: render(score, options.sound_bank, Path(folder))).read_bytes()
+            rendered = functools.cache(lambda: render(score, options.sound_bank, Path(folder)))
+            ogg, mp3 = (cached(options.cache, recipe, suffix, lambda: rendered()[suffix]).read_bytes()
+                        for suffix in ('.ogg', '.mp3'))
     except SoundError as error:
         raise SoundError(f'{score}: {error}') from None
-    baked = options.out_dir / f'{score.stem}.ogg'
-    if not baked.exists() or baked.read_bytes() != data:
-        write_atomically(baked, data)
-    return baked
+    return update(options.out_dir / f'{score.stem}.ogg', ogg), update(options.mp3_dir / f'{score.stem}.mp3', mp3)
+
+
+def mp3_loops(music):
+    """Where each MP3 loop begins and ends, from the length of its Ogg."""
+    return {ogg.stem: {'loopStart': MP3_LEAD_FRAMES / RATE,
+                       'loopEnd': (MP3_LEAD_FRAMES + int(run('soxi', '-s', ogg))) / RATE} for ogg in sorted(music)}
 
 
 def bake(options):
     scores = [score for kind in ('music', 'effects') for score in sorted(options.scores.glob(f'{kind}/*.abc'))]
     if not scores:
         raise SoundError(f'{options.scores} holds no scores in music/ or effects/')
-    for folder in options.cache, options.out_dir:
+    for folder in options.cache, options.out_dir, options.mp3_dir:
         folder.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(options.jobs) as pool:
-        baked = set(pool.map(lambda score: bake_score(score, options), scores))
-    for stale in set(options.out_dir.glob('*.ogg')) - baked:
-        stale.unlink()
-    print(f'sounds: {len(baked)} files, {sum(path.stat().st_size for path in baked) / 1e6:.2f} MB')
+        baked = list(pool.map(lambda score: bake_score(score, options), scores))
+    music = [ogg for score, (ogg, _) in zip(scores, baked) if score.parent.name == 'music']
+    update(options.mp3_dir / MP3_LOOPS, json.dumps(mp3_loops(music), indent=4).encode())
+    for index, (folder, suffix) in enumerate(((options.out_dir, '.ogg'), (options.mp3_dir, '.mp3'))):
+        kept = {files[index] for files in baked}
+        for stale in set(folder.glob(f'*{suffix}')) - kept:
+            stale.unlink()
+        print(f'sounds{suffix}: {len(kept)} files, {sum(path.stat().st_size for path in kept) / 1e6:.2f} MB')
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('out_dir', type=Path)
+    parser.add_argument('--mp3-dir', type=Path, required=True, help=f'gets the MP3s and their {MP3_LOOPS}')
     parser.add_argument('--sound-bank', type=Path, required=True, help='a General MIDI sound font')
     parser.add_argument('--cache', type=Path, required=True, help='keeps finished sounds between bakes')
     parser.add_argument('--scores', type=Path, default=ROOT / 'audio', help='(default: audio/)')

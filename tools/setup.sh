@@ -6,7 +6,7 @@ game_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev
     python3 python3-pil librsvg2-bin webp
-    abcmidi fluidsynth fluidr3mono-gm-soundfont sox vorbis-tools
+    abcmidi fluidsynth fluidr3mono-gm-soundfont sox vorbis-tools lame
     fonts-paratype fonts-roboto-slab fonts-noto-cjk libharfbuzz-bin
 )
 check_packages=(clang-format clang-tidy flake8 xvfb xdotool)

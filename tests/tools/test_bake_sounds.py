@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Measures the baked sounds, and tries the baker on small scores."""
 import functools
+import json
 import math
 import os
 import subprocess
@@ -12,6 +13,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 SOUNDS = Path(os.environ.get('KALDERMOOR_BUILD', ROOT / 'build'), 'ast/sounds')
+MP3S = SOUNDS.parent / 'mp3'
 SOUND_BANK = '/usr/share/sounds/sf3/FluidR3Mono_GM.sf3'
 RATE = 44100
 MUSIC = ('musicMenu', 'musicRW', 'musicKM')
@@ -27,6 +29,19 @@ def decode(path):
 
 def channels(name):
     return decode(SOUNDS / f'{name}.ogg')
+
+
+@functools.cache
+def mp3_channels(name):
+    with tempfile.TemporaryDirectory() as folder:
+        wave = Path(folder, 'sound.wav')
+        subprocess.run(['lame', '--quiet', '--decode', MP3S / f'{name}.mp3', wave], check=True)
+        return decode(wave)
+
+
+def difference(samples, others):
+    """How far below the first the difference of two sounds lies, in dB."""
+    return level(samples) - level([one - other for one, other in zip(samples, others, strict=True)])
 
 
 def level(samples):
@@ -73,6 +88,25 @@ class BakedSounds(unittest.TestCase):
                 self.assertGreater(peak(samples[:RATE // 50]), .01)
                 self.assertLess(peak(samples[-50:]), .002)
 
+    def test_mp3s_sound_as_the_oggs_and_loop_between_the_same_music_whatever_the_decoder_delay(self):
+        self.assertLessEqual(sum(path.stat().st_size for path in MP3S.iterdir()), 3_500_000)
+        loops = json.loads((MP3S / 'loops.json').read_text())
+        self.assertEqual(set(loops), set(MUSIC))
+        for name in (*MUSIC, *LONGEST_SECONDS):
+            with self.subTest(name):
+                ogg, mp3 = channels(name)[0], mp3_channels(name)[0]
+                self.assertAlmostEqual(level(mp3), level(ogg), delta=0.5)
+                if name not in MUSIC:
+                    self.assertEqual(len(mp3), len(ogg))
+                    self.assertGreater(difference(ogg, mp3), 12)
+                    continue
+                start, end = (round(loops[name][point] * RATE) for point in ('loopStart', 'loopEnd'))
+                self.assertEqual(end - start, len(ogg))
+                self.assertGreater(difference(ogg, mp3[:len(ogg)]), 12)
+                # Where playback jumps back, the same music lies before and after both points.
+                self.assertEqual(len(mp3), end + start)
+                self.assertGreater(difference(mp3[:2 * start], mp3[end - start:]), 12)
+
 
 class Baker(unittest.TestCase):
     def setUp(self):
@@ -83,7 +117,8 @@ class Baker(unittest.TestCase):
     def bake(self, notes):
         (self.folder / 'music/tune.abc').write_text(f'X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n{notes}\n')
         return subprocess.run([sys.executable, '-B', ROOT / 'tools/bake_sounds.py', self.baked.parent, '--scores',
-                               self.folder, '--cache', self.folder / 'cache', '--sound-bank', SOUND_BANK],
+                               self.folder, '--mp3-dir', self.folder / 'mp3', '--cache', self.folder / 'cache',
+                               '--sound-bank', SOUND_BANK],
                               capture_output=True, text=True)
 
     def test_a_loop_has_its_written_length_rings_on_over_its_start_and_follows_its_score(self):

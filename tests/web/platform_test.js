@@ -94,9 +94,10 @@ test('storage that is full or refused is a failed write with its notice, and the
 function overhear() {
     window.heard = {sources: [], locks: []};
     const {start} = AudioBufferSourceNode.prototype;
-    AudioBufferSourceNode.prototype.start = function () {
+    AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
         heard.sources.push(this);
-        start.call(this);
+        this.offset = offset;
+        start.call(this, when, offset);
     };
     const {connect} = GainNode.prototype;
     GainNode.prototype.connect = function (output) {
@@ -151,9 +152,110 @@ test('sound and the wake lock follow the foreground; one finger counts; a link o
     assert.deepEqual([...device.errors, ...device.warnings], []);
 });
 
+/** Runs in the page: a browser that cannot decode Ogg, as Safari before 18.4, and says so if `oggAnswer` is "". */
+function refuseOgg(oggAnswer) {
+    const {canPlayType} = HTMLMediaElement.prototype;
+    HTMLMediaElement.prototype.canPlayType = function (type) {
+        return type.includes('ogg') ? oggAnswer : canPlayType.call(this, type);
+    };
+    const {decodeAudioData} = BaseAudioContext.prototype;
+    BaseAudioContext.prototype.decodeAudioData = function (data) {
+        const isOgg = new TextDecoder().decode(data.slice(0, 4)) === 'OggS';
+        return isOgg ? Promise.reject(new DOMException('Unable to decode audio data', 'EncodingError'))
+                     : decodeAudioData.call(this, data);
+    };
+}
+
+/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
+function atPhoneRate() {
+    window.AudioContext = class extends AudioContext {
+        constructor(options) {
+            super({...options, sampleRate: 48_000});
+        }
+    };
+}
+
+/** An MP3 without its first frame, which tells the decoder how much silence the encoder added: some keep it. */
+function untagged(mp3) {
+    const kilobitsASecond = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320][mp3[2] >> 4];
+    const padding = (mp3[2] >> 1) & 1;
+    return mp3.subarray(Math.floor(144_000 * kilobitsASecond / 44_100) + padding);
+}
+
+/** Runs in the page: what the effect and the looping track that played sound like where they begin and repeat. */
+function listen() {
+    const level = samples => 10 * Math.log10(samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
+    const moment = (buffer, seconds, length = 0.02) => {
+        const at = Math.round(seconds * buffer.sampleRate);
+        return buffer.getChannelData(0).slice(at, at + Math.round(length * buffer.sampleRate));
+    };
+    const [effect, music] = heard.sources;
+    const loopEnd = music.loopEnd || music.buffer.duration;
+    const [start, repeat] = [moment(music.buffer, music.loopStart), moment(music.buffer, loopEnd)];
+    return {
+        loops: heard.sources.map(source => source.loop),
+        effectStart: level(moment(effect.buffer, effect.offset, 0.005)),
+        musicStart: level(start),
+        // The music after its end, as it would have gone on, against the music that follows instead.
+        seam: level(start.map((sample, index) => sample - (repeat[index] ?? 0))) - level(start),
+    };
+}
+
+test('where Ogg cannot be decoded, the MP3 copies are played at once, loop without a gap, and are kept', async t => {
+    for (const {oggAnswer, decoderKeepsDelay, phoneRate, offline} of [
+        {oggAnswer: '', decoderKeepsDelay: false, phoneRate: false, offline: true},
+        {oggAnswer: 'probably', decoderKeepsDelay: false, phoneRate: false, offline: true},
+        {oggAnswer: 'maybe', decoderKeepsDelay: true, phoneRate: true, offline: false},
+    ]) {
+        const device = await Device.start(t, smallPhone);
+        const {page, host} = device;
+        if (decoderKeepsDelay)
+            host.alter = (path, content) => path.endsWith('.mp3') ? untagged(content) : content;
+        if (!offline)
+            await page.addInitScript(() => delete Navigator.prototype.serviceWorker);
+        if (phoneRate)
+            await page.addInitScript(atPhoneRate);
+        await page.addInitScript(refuseOgg, oggAnswer);
+        await page.addInitScript(overhear);
+        await device.open();
+        await device.reachMenu(flag);
+        const sent = () => new Set(host.sent.map(({path}) => path).filter(path => /^ast\/(sounds|mp3)\//.test(path)));
+        await eventually(async () => {
+            const {loops, effectStart, musicStart, seam} = await page.evaluate(listen);
+            // The first tap's effect sounds from its first moment, and the music repeats what it would have played.
+            assert.deepEqual(loops, [false, true]);
+            assert.ok(effectStart > -40 && musicStart > -50, `${effectStart}, ${musicStart} dB`);
+            assert.ok(seam < -12, `the music after the seam differs by ${seam} dB`);
+        });
+        assert.ok(sent().has('ast/mp3/splashSound.mp3') && sent().has('ast/mp3/musicMenu.mp3'));
+
+        if (offline) {
+            await device.keptOffline();
+            const kept = () => page.evaluate(async () => {
+                const cache = await caches.open((await caches.keys())[0]);
+                return (await cache.keys()).map(({url}) => new URL(url).pathname.match(/\/ast\/(sounds|mp3)\//)?.[1]);
+            });
+            await eventually(async () => {
+                const worker = await page.evaluate(async () => {
+                    const {installing, waiting, active} = await navigator.serviceWorker.getRegistration();
+                    return (installing ?? waiting ?? active).scriptURL;
+                });
+                assert.match(worker, /sounds=mp3/);
+            });
+            if (oggAnswer === '') {
+                await eventually(async () => assert.ok((await kept()).includes('mp3')));
+                assert.ok(!(await kept()).includes('sounds'));
+                assert.ok(![...sent()].some(path => path.startsWith('ast/sounds/')));
+            }
+        }
+        assert.deepEqual(device.errors, []);
+        await device.context.close();
+    }
+});
+
 test('a browser that cannot decode the sounds plays in silence', async t => {
     const device = await Device.start(t, smallPhone);
-    device.host.alter = (path, content) => path.endsWith('.ogg') ? Buffer.from('not a sound') : content;
+    device.host.alter = (path, content) => /\.(ogg|mp3)$/.test(path) ? Buffer.from('not a sound') : content;
     await device.context.addInitScript(() => delete Navigator.prototype.serviceWorker);
     await device.openSlots(flag);
     await startGame(device, await spanish(t));

@@ -50,6 +50,8 @@ for (const {name, screen, flag, pixels} of [
 
         await device.keptOffline();
         assert.deepEqual(device.host.sent.filter(({path}) => path.includes('normal-')), []);
+        // A browser that decodes Ogg never needs the MP3 copies.
+        assert.deepEqual(device.host.sent.filter(({path}) => path.startsWith('ast/mp3/')), []);
         device.host.alter = () => null;
         await device.context.setOffline(true);
         await device.newPage();

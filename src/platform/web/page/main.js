@@ -13,9 +13,12 @@ import {Storage} from './storage.js';
 import {System} from './system.js';
 import {Touches} from './touches.js';
 
-/** Keeps the files of one asset set for a start without a network. Only a secure address allows that. */
-function keepOffline(assetSet) {
-    navigator.serviceWorker?.register(`service_worker.js?set=${assetSet}`)
+/**
+ * Keeps what this device plays for a start without a network: one asset set, and the sounds in one encoding. Only a
+ * secure address allows that.
+ */
+function keepOffline(assetSet, soundFolder) {
+    navigator.serviceWorker?.register(`service_worker.js?set=${assetSet}&sounds=${soundFolder}`)
         .catch(error => console.warn(`the game cannot be kept for offline play: ${error.message}`));
 }
 
@@ -57,7 +60,8 @@ async function start() {
     // The first screen needs neither the Chinese font nor the offline copy, so they do not delay it.
     assets.firstPause.then(async assetSet => {
         await touches.holdUntil(fonts.load('chinese'));
-        keepOffline(assetSet);
+        keepOffline(assetSet, audio.soundFolder);
+        audio.onMp3 = () => keepOffline(assetSet, audio.soundFolder);
     });
 
     run.start({system, screen, fonts, assets, audio, keyboard, storage});

@@ -9,9 +9,18 @@ const openCache = () => caches.open(`Kaldermoor ${scope}`);
 /** Versions share the files that did not change. */
 const keyOf = path => `${scope}${path}?${encodeURIComponent(checksums[path])}`;
 
+const wanted = new URLSearchParams(location.search);
+
+/** Of the two encodings of the sounds, a device keeps the one that it plays. */
+function isPlayed(path) {
+    const soundFolder = path.match(/^ast\/(sounds|mp3)\//)?.[1];
+    // The page of an older version names no folder, and plays Ogg.
+    return soundFolder === undefined || soundFolder === (wanted.get('sounds') ?? 'sounds');
+}
+
 function isNeeded(path) {
     const assetSet = path.match(/^ast\/(\w+)-/)?.[1];
-    return assetSet === undefined || assetSet === new URLSearchParams(location.search).get('set');
+    return (assetSet === undefined || assetSet === wanted.get('set')) && isPlayed(path);
 }
 
 async function keep(cache, path) {
@@ -33,7 +42,7 @@ async function install() {
 async function activate() {
     await self.clients.claim();
     const cache = await openCache();
-    const current = new Set(Object.keys(checksums).map(keyOf));
+    const current = new Set(Object.keys(checksums).filter(isPlayed).map(keyOf));
     for (const request of await cache.keys()) {
         // A still newer version may be filling the cache.
         if (!current.has(request.url) && !self.registration.installing && !self.registration.waiting)
