@@ -2,6 +2,7 @@
 import contextlib
 import json
 import os
+import re
 import signal
 import stat
 import subprocess
@@ -138,6 +139,22 @@ class DriverTest(unittest.TestCase):
         first.run(*ANSWER * 4, *END_TURN)
         self.assertEqual(self.saved()['turnNum'], 3)
         self.assertIn('First', self.open_slots().texts())
+
+    def test_each_folder_that_the_game_makes_reaches_the_disk_with_its_parent(self):
+        calls = self.data / 'calls'
+        subprocess.run(['strace', '-o', calls, '-e', 'trace=mkdir,openat,fsync', BUILD / 'kaldermoor-driver', '--data',
+                        self.data / 'new/saves'], input='', capture_output=True, timeout=PATIENCE, check=True)
+        synced, made = [], None
+        opened = {}
+        for call in calls.read_text().splitlines():
+            if found := re.match(r'mkdir\("(.*)", .*\) += 0$', call):
+                made = Path(found[1])
+            elif made and (found := re.match(r'openat\(AT_FDCWD, "(.*)", .*O_DIRECTORY.*\) += (\d+)$', call)):
+                opened[found[2]] = Path(found[1])
+            elif made and (found := re.match(r'fsync\((\d+)\) += 0$', call)) and opened.get(found[1]) == made.parent:
+                synced.append(made)
+                made = None
+        self.assertEqual(synced, [self.data / 'new', self.data / 'new/saves'])
 
     def test_nothing_planted_in_the_folder_stalls_the_game_or_leads_it_outside(self):
         kinds = ['pipe', 'link outside', 'link to a device', 'folder'] + ['device'] * (os.getuid() == 0)
