@@ -40,17 +40,17 @@ function writeLease(lease) {
 
 /** For browsers without locks: a lease in the storage itself, which the holder checks before every write. */
 function byLease() {
-    const self = `${Date.now()}-${Math.random()}`;
+    const id = `${Date.now()}-${Math.random()}`;
     const heldElsewhere = () => {
         const lease = readLease();
-        return lease !== null && lease.holder !== self && lease.until > Date.now();
+        return lease !== null && lease.holder !== id && lease.until > Date.now();
     };
     if (heldElsewhere())
         return null;
     const renew = () => {
         if (heldElsewhere())
             return false;
-        writeLease({holder: self, until: Date.now() + leaseLength});
+        writeLease({holder: id, until: Date.now() + leaseLength});
         return true;
     };
     let timer = null;
@@ -61,7 +61,7 @@ function byLease() {
     const release = () => {
         clearInterval(timer);
         timer = null;
-        if (readLease()?.holder === self)
+        if (readLease()?.holder === id)
             writeLease(null);
     };
     hold();
