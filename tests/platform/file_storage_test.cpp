@@ -44,6 +44,14 @@ TEST_F(FileStorageTest, NamesTheProblemOfWhatCannotBeARecord) {
     EXPECT_FALSE(storage.remove("folder"));
 }
 
+TEST_F(FileStorageTest, AFolderDeletedDuringPlayIsMadeAgainAtTheNextWrite) {
+    ASSERT_TRUE(storage.write("slot", "first"));
+    fs::remove_all(root);
+    EXPECT_FALSE(storage.read("slot").exists);
+    ASSERT_TRUE(storage.write("slot", "second"));
+    EXPECT_EQ(storage.read("slot").text, "second");
+}
+
 TEST_F(FileStorageTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldText) {
     ASSERT_TRUE(storage.write("slot", "old"));
     const pid_t child = fork();

@@ -130,7 +130,13 @@ FileStorage::Claim FileStorage::claim() {
     return Claim::held;
 }
 
-bool FileStorage::ready() { return folderFile_ || claim() == Claim::held; }
+bool FileStorage::ready() {
+    // A folder that was deleted while the game ran is made anew, as before the first write.
+    struct stat status {};
+    if (folderFile_ && ::fstat(folderFile_.get(), &status) == 0 && status.st_nlink == 0)
+        folderFile_ = UniqueFile();
+    return folderFile_ || claim() == Claim::held;
+}
 
 Storage::Reading FileStorage::read(const std::string& name) {
     if (!ready())

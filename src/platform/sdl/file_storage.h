@@ -21,7 +21,7 @@ private:
     enum class Claim { held, unusable, taken };
 
     Claim claim();
-    /// Whether the folder is held, trying again if it could not be made or opened before.
+    /// Whether the folder is held, trying again if it could not be made or opened before, or is gone.
     bool ready();
     void syncFolder() const;
 
