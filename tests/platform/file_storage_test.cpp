@@ -65,6 +65,8 @@ TEST_F(FileStorageTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldText) {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(storage.read("slot").text, "old");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "the half-written file is left behind";
 }
 
 TEST_F(FileStorageTest, WhatIsPlantedUnderItsNamesIsSetAsideAndNeverWrittenThrough) {
