@@ -9,7 +9,7 @@ game_packages=(
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox vorbis-tools lame
     fonts-paratype fonts-roboto-slab fonts-noto-cjk libharfbuzz-bin
 )
-check_packages=(clang-format clang-tidy flake8 xvfb xdotool)
+check_packages=(clang-format clang-tidy flake8 xvfb xdotool strace)
 phone_packages=(emscripten)
 phone_check_packages=(chromium nodejs)
 # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.

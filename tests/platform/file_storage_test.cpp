@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -40,6 +44,14 @@ TEST_F(FileStorageTest, NamesTheProblemOfWhatCannotBeARecord) {
     EXPECT_FALSE(storage.remove("folder"));
 }
 
+TEST_F(FileStorageTest, AFolderDeletedDuringPlayIsMadeAgainAtTheNextWrite) {
+    ASSERT_TRUE(storage.write("slot", "first"));
+    fs::remove_all(root);
+    EXPECT_FALSE(storage.read("slot").exists);
+    ASSERT_TRUE(storage.write("slot", "second"));
+    EXPECT_EQ(storage.read("slot").text, "second");
+}
+
 TEST_F(FileStorageTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldText) {
     ASSERT_TRUE(storage.write("slot", "old"));
     const pid_t child = fork();
@@ -53,6 +65,37 @@ TEST_F(FileStorageTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldText) {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(storage.read("slot").text, "old");
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "the half-written file is left behind";
+}
+
+TEST_F(FileStorageTest, WhatIsPlantedUnderItsNamesIsSetAsideAndNeverWrittenThrough) {
+    const fs::path outside = root / "outside.json";
+    const std::map<std::string, std::function<void(const fs::path&)>> kinds = {
+        {"pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"link", [&](const fs::path& path) { fs::create_symlink(outside, path); }},
+        {"folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }},
+    };
+    const std::string temporary = "slot." + std::to_string(getpid()) + ".tmp";
+    for (const auto& [kind, plant] : kinds) {
+        SCOPED_TRACE(kind);
+        std::ofstream(outside) << "not a save";
+        for (const std::string name : {"slot.json", "slot.damaged-1.json", temporary.c_str()})
+            plant(folder / name);
+
+        EXPECT_TRUE(storage.read("slot").exists);
+        EXPECT_NE(storage.read("slot").problem, "");
+        ASSERT_TRUE(storage.setAside("slot"));
+        ASSERT_TRUE(storage.write("slot", "new"));
+        EXPECT_EQ(storage.read("slot").text, "new");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "slot.damaged-1.json")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "slot.damaged-2.json")));
+        std::string kept;
+        std::getline(std::ifstream(outside), kept);
+        EXPECT_EQ(kept, "not a save");
+        for (const auto& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+    }
 }
 
 } // namespace

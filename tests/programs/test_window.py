@@ -62,6 +62,24 @@ class Window(ProgramTest):
         self.assertRegex(warnings, r'^kaldermoor: playing without sound: .*\n$')
         self.assertTrue(json.loads((self.folder / 'data/stat.json').read_text())['milestone2done'])
 
+    def test_a_second_game_on_the_same_saves_stops_and_one_that_was_killed_keeps_nobody_out(self):
+        command = [BUILD / 'kaldermoor', '--data', self.folder / 'data']
+
+        def start():
+            game = subprocess.Popen(command, env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(game.kill)
+            self.wait_for(FLAGS, 'frames 60')
+            return game
+
+        first = start()
+        second = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(second.returncode, 1)
+        self.assertRegex(second.stderr, r'^kaldermoor: another copy of the game is playing with the saved games in ')
+        self.assertIsNone(first.poll())
+        first.kill()
+        first.wait()
+        start()
+
     def test_the_installed_folder_holds_all_it_needs_and_runs_from_anywhere(self):
         folder = self.folder / 'installed'
         subprocess.run([shutil.which('cmake'), '--install', BUILD, '--prefix', folder], check=True,

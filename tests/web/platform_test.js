@@ -283,3 +283,59 @@ test('the name stays in sight above the keyboard, where the button beside it sti
     await device.sees(strings.tutorialTitleString);
     assert.equal((await page.locator('canvas').boundingBox()).y, 0);
 });
+
+test('a second tab downloads and touches nothing, says why in the best language known, and plays once the first is closed', async t => {
+    const strings = await spanish(t);
+    for (const {locale, locks, says} of [
+        {locale: 'es-ES', locks: true, says: 'El juego ya está abierto en otra pestaña'},
+        {locale: 'tr-TR', locks: false, says: 'Oyun başka bir sekmede ya da pencerede zaten açık'},
+        {locale: 'ru-RU', locks: true, says: 'Игра уже открыта в другой вкладке'},
+        {locale: 'zh-CN', locks: false, says: '游戏已在另一个标签页或窗口中打开'},
+    ]) {
+        const device = await Device.start(t, {...smallPhone, locale});
+        if (!locks)
+            await device.context.addInitScript(() => delete Navigator.prototype.locks);
+        await device.openSlots(flag);
+        await startGame(device, strings);
+        await device.endTurn();
+        const [first, saved] = [device.page, await device.slot()];
+        const second = device.page = await device.context.newPage();
+        second.on('pageerror', error => device.errors.push(error.stack));
+        await device.open();
+        await device.page.getByText(says).waitFor();
+        await device.shot(`second-tab-${locale}`);
+        assert.ok(await device.page.locator('canvas').isHidden());
+        const fetched = await device.page.evaluate(() => performance.getEntriesByType('resource').map(file => file.name));
+        assert.deepEqual(fetched.filter(name => /\.(wasm|ttf|otf|webp)|index\.json/.test(name)), []);
+        assert.equal(await device.slot(), saved);
+
+        // The first plays on.
+        device.page = first;
+        await device.closeDialogs();
+        await device.endTurn();
+        await first.close();
+        device.page = second;
+        await second.getByRole('alert').getByRole('button').tap();
+        await device.reachMenu(flag);
+        assert.deepEqual(device.errors, []);
+        await device.context.close();
+    }
+});
+
+test('without locks, a tab that was away while another took the saves writes nothing more and says why', async t => {
+    const strings = await spanish(t);
+    const device = await Device.start(t, {...smallPhone, locale: 'es-ES'});
+    await device.context.addInitScript(() => delete Navigator.prototype.locks);
+    await device.openSlots(flag);
+    await startGame(device, strings);
+    await device.endTurn();
+    await device.closeDialogs();
+    const saved = await device.slot();
+    // What a tab opened meanwhile leaves, while this one lay frozen in the background.
+    await device.page.evaluate(() => localStorage.setItem('Kaldermoor/heldBy',
+        JSON.stringify({holder: 'another tab', until: Date.now() + 60_000})));
+    await device.tap(places.endTurn);
+    await device.page.getByText('El juego ya está abierto en otra pestaña').waitFor();
+    assert.equal(await device.slot(), saved);
+    assert.deepEqual(device.errors, []);
+});

@@ -19,8 +19,8 @@ std::string dataFolder(const DesktopOptions& options) {
 } // namespace
 
 Desktop::Desktop(const DesktopOptions& options)
-    : fonts_(programFolder()), canvas_(fonts_, options.window), assets_(programFolder()),
-      audio_(programFolder(), system_), input_(canvas_), storage_(dataFolder(options)),
+    : storage_(dataFolder(options)), fonts_(programFolder()), canvas_(fonts_, options.window), assets_(programFolder()),
+      audio_(programFolder(), system_), input_(canvas_),
       platform_(system_, canvas_, fonts_, assets_, audio_, input_, storage_) {}
 
 void Desktop::run(Application& application) {

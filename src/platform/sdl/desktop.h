@@ -28,12 +28,13 @@ private:
     void handle(const SDL_Event& event, Application& application);
     void handleWindowEvent(Uint8 what, Application& application);
 
+    // First, so that a second game on the same saves stops before it opens a window.
+    FileStorage storage_;
     SdlSystem system_;
     SdlFonts fonts_;
     WindowCanvas canvas_;
     FileAssets assets_;
     SdlAudio audio_;
     SdlInput input_;
-    FileStorage storage_;
     Platform platform_;
 };

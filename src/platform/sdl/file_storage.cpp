@@ -1,15 +1,45 @@
 #include "platform/sdl/file_storage.h"
 
+#include "platform/system.h"
+
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* temporaryEnding = ".tmp";
+/// Names of this process to try while earlier ones are taken, by a planted file or one left by an earlier process.
+constexpr int temporaryNamesToTry = 100;
+
+std::string fileOf(const std::string& name) { return name + ".json"; }
+
+void syncFolderAt(const fs::path& folder) {
+    const UniqueFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (file)
+        ::fsync(file.get());
+}
+
+/// Makes the folder and what is missing of its parents. A new folder lasts only once its parent has reached the disk.
+bool makeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return true;
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !makeFolders(parent))
+        return false;
+    if (::mkdir(folder.c_str(), 0755) != 0)
+        return errno == EEXIST;
+    syncFolderAt(parent.empty() ? "." : parent);
+    return true;
+}
 
 bool writeAll(int file, std::string_view text) {
     while (!text.empty()) {
@@ -22,68 +52,160 @@ bool writeAll(int file, std::string_view text) {
     return true;
 }
 
-/// True only once the text has reached the disk.
-bool writeThrough(const fs::path& path, std::string_view text) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0)
+bool readAll(int file, std::string& text) {
+    char block[1 << 14];
+    while (text.size() <= Storage::largestRecord) {
+        const ssize_t got = ::read(file, block, sizeof block);
+        if (got == 0)
+            return true;
+        if (got > 0)
+            text.append(block, got);
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// A new file of our own under a name of this process: never one that was there before, nor what a link leads to.
+UniqueFile makeTemporary(int folder, const std::string& name, std::string& temporary) {
+    const std::string stem = name + "." + std::to_string(::getpid());
+    for (int attempt = 0; attempt < temporaryNamesToTry; ++attempt) {
+        temporary = stem + (attempt == 0 ? "" : "-" + std::to_string(attempt)) + temporaryEnding;
+        UniqueFile file(::openat(folder, temporary.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+        if (!file && errno == EEXIST)
+            continue;
+        struct stat status {};
+        if (file && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode))
+            return file;
+        if (file)
+            ::unlinkat(folder, temporary.c_str(), 0);
+        break;
+    }
+    temporary.clear();
+    return {};
+}
+
+/// Moves a link itself, never what it leads to, and takes the place of nothing. Where the file system cannot promise
+/// the latter, it looks first.
+bool renameAside(int folder, const std::string& from, const std::string& to) {
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
         return false;
-    const bool synced = writeAll(file, text) && ::fsync(file) == 0;
-    return ::close(file) == 0 && synced;
+    struct stat status {};
+    if (::fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 } // namespace
 
-Storage::Reading FileStorage::read(const std::string& name) {
-    const fs::path path = pathOf(name);
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
-    if (type == fs::file_type::not_found)
-        return {};
-    if (type != fs::file_type::regular)
-        return {true, "", error ? error.message() : "it is not a file"};
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > largestRecord)
-        return {true, "", error ? error.message() : "it is too large"};
+FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
+    if (claim() == Claim::taken)
+        throw FatalError("another copy of the game is playing with the saved games in " + folder_.string() +
+                         ": close it first, or choose another folder with --data");
+}
 
-    std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(size)))
+FileStorage::Claim FileStorage::claim() {
+    if (!makeFolders(folder_))
+        return Claim::unusable;
+    UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return Claim::unusable;
+    // The lock goes with the process, however it ends. Where the file system offers no locks, the game plays on.
+    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return Claim::taken;
+
+    // Whoever wrote these is gone: a write that was cut short by a crash or a power cut.
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.ends_with(temporaryEnding))
+            ::unlinkat(folder.get(), name.c_str(), 0);
+    }
+    folderFile_ = std::move(folder);
+    return Claim::held;
+}
+
+bool FileStorage::ready() {
+    // A folder that was deleted while the game ran is made anew, as before the first write.
+    struct stat status {};
+    if (folderFile_ && ::fstat(folderFile_.get(), &status) == 0 && status.st_nlink == 0)
+        folderFile_ = UniqueFile();
+    return folderFile_ || claim() == Claim::held;
+}
+
+Storage::Reading FileStorage::read(const std::string& name) {
+    if (!ready())
+        return {};
+    const std::string file = fileOf(name);
+    // Looked at before it is opened, since opening a device or a pipe can have effects of its own.
+    struct stat status {};
+    if (::fstatat(folderFile_.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Reading{} : Reading{true, "", std::strerror(errno)};
+    if (S_ISLNK(status.st_mode))
+        return {true, "", "it is a link"};
+    if (!S_ISREG(status.st_mode))
+        return {true, "", "it is not a file"};
+
+    const UniqueFile opened(::openat(folderFile_.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!opened)
+        return errno == ENOENT ? Reading{} : Reading{true, "", std::strerror(errno)};
+    // It may have been swapped since it was looked at.
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {true, "", "it is not a file"};
+    std::string text;
+    if (!readAll(opened.get(), text))
         return {true, "", "it cannot be read"};
+    if (text.size() > largestRecord)
+        return {true, "", "it is too large"};
     return {true, std::move(text), ""};
 }
 
 bool FileStorage::write(const std::string& name, const std::string& text) {
-    const fs::path temporary = folder_ / (name + ".tmp");
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
-    if (writeThrough(temporary, text) && ::rename(temporary.c_str(), pathOf(name).c_str()) == 0) {
+    if (!ready())
+        return false;
+    std::string temporary;
+    UniqueFile file = makeTemporary(folderFile_.get(), name, temporary);
+    if (!file)
+        return false;
+    const bool written = writeAll(file.get(), text) && ::fsync(file.get()) == 0;
+    if (file.close() && written &&
+        ::renameat(folderFile_.get(), temporary.c_str(), folderFile_.get(), fileOf(name).c_str()) == 0) {
         syncFolder();
         return true;
     }
-    fs::remove(temporary, ignored);
+    ::unlinkat(folderFile_.get(), temporary.c_str(), 0);
     return false;
 }
 
 bool FileStorage::remove(const std::string& name) {
-    std::error_code error;
-    if (fs::remove(pathOf(name), error))
-        syncFolder();
-    return !error;
+    if (!ready())
+        return false;
+    if (::unlinkat(folderFile_.get(), fileOf(name).c_str(), 0) != 0)
+        return errno == ENOENT;
+    syncFolder();
+    return true;
 }
 
 bool FileStorage::setAside(const std::string& name) {
-    std::error_code ignored;
+    if (!ready())
+        return false;
+    const int folder = folderFile_.get();
+    const std::string file = fileOf(name);
     for (int number = 1;; ++number) {
-        const fs::path aside = pathOf(name + ".damaged-" + std::to_string(number));
-        if (!fs::exists(aside, ignored))
-            return ::rename(pathOf(name).c_str(), aside.c_str()) == 0 || errno == ENOENT;
+        const std::string aside = fileOf(name + ".damaged-" + std::to_string(number));
+        if (renameAside(folder, file, aside)) {
+            syncFolder();
+            return true;
+        }
+        if (errno != EEXIST)
+            return errno == ENOENT;
     }
 }
 
 /// A rename survives a power cut only once its folder has reached the disk too.
-void FileStorage::syncFolder() const {
-    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
+void FileStorage::syncFolder() const { ::fsync(folderFile_.get()); }

@@ -8,6 +8,7 @@ import createProgram from './kaldermoor.js';
 import {Keyboard} from './keyboard.js';
 import {notices} from './notices.js';
 import {Run} from './run.js';
+import {holdSaves} from './saves_holder.js';
 import {Screen} from './screen.js';
 import {Storage} from './storage.js';
 import {System} from './system.js';
@@ -27,6 +28,10 @@ async function instantiate(blob) {
 }
 
 async function start() {
+    // Before anything is downloaded or read: a second page has nothing to do.
+    const holder = await holdSaves();
+    if (!holder)
+        return notices.showInUse();
     const canvas = document.getElementById('screen');
     const fonts = new Fonts();
     const [program] = await Promise.all([
@@ -42,7 +47,7 @@ async function start() {
     const assets = new Assets(run);
     const audio = new Audio(run);
     const keyboard = new Keyboard(run, screen);
-    const storage = new Storage();
+    const storage = new Storage(holder, () => run.quit(notices.showInUse));
     const backKey = new BackKey(run);
     const touches = new Touches(run, screen, keyboard, program.TouchPhase);
 
@@ -64,6 +69,7 @@ async function start() {
         audio.onMp3 = () => keepOffline(assetSet, audio.soundFolder);
     });
 
+    run.whenEnded(holder.release);
     run.start({system, screen, fonts, assets, audio, keyboard, storage});
     assets.firstPicture.then(notices.hideLoading);
 }

@@ -48,6 +48,13 @@ export const notices = {
         showInLanguage(element('gameEnded'));
     },
 
+    /** Another page of this device plays: this one touched no save. */
+    showInUse() {
+        notices.hideLoading();
+        element('game').hidden = true;
+        showInLanguage(element('inUse'));
+    },
+
     showFailure(cause) {
         console.error(cause);
         element('gameEnded').querySelector('p').textContent = cause;

@@ -44,12 +44,15 @@ export class Run {
         this.#ending.signal.addEventListener('abort', listener);
     }
 
-    quit() {
+    /** Ends the run and shows `notice`. */
+    quit(notice = notices.showEnd) {
+        if (this.ended)
+            return;
         this.#ending.abort();
         // The callback that asked for this is still running.
         queueMicrotask(() => {
             this.#browser.stop();
-            notices.showEnd();
+            notice();
         });
     }
 

@@ -13,6 +13,22 @@ function succeeds(work) {
 
 /** The records, in the browser's local storage. */
 export class Storage {
+    #holder;
+    #onLost;
+
+    /** Writes only while `holder` holds the saves, and calls `onLost` once another page has taken them. */
+    constructor(holder, onLost) {
+        this.#holder = holder;
+        this.#onLost = onLost;
+    }
+
+    #mayWrite() {
+        const owns = this.#holder.owns();
+        if (!owns)
+            this.#onLost();
+        return owns;
+    }
+
     /** The text, or null. */
     read(name) {
         let text = null;
@@ -21,11 +37,11 @@ export class Storage {
     }
 
     write(name, text) {
-        return succeeds(() => localStorage.setItem(keyOf(name), text));
+        return this.#mayWrite() && succeeds(() => localStorage.setItem(keyOf(name), text));
     }
 
     remove(name) {
-        return succeeds(() => localStorage.removeItem(keyOf(name)));
+        return this.#mayWrite() && succeeds(() => localStorage.removeItem(keyOf(name)));
     }
 
     setAside(name) {
