@@ -32,7 +32,7 @@ test('the flags come after a small download, and a tap on one waits for the Chin
         await device.shot(`flags-${set}`);
 
         await device.tap(places.chinese);
-        await device.page.locator('.spinner').waitFor();
+        await device.page.locator('#waiting progress').waitFor();
         await device.sees('SELECT YOUR LANGUAGE');
         release();
         await device.sees(`V.1.5.5${set}`);
