@@ -23,8 +23,8 @@ Main::Main() : screenAtStart_(platform().canvas.size()), host_(std::make_unique<
     const int gameH = std::min(screenAtStart_.width, screenAtStart_.height);
     gameScale = static_cast<double>(gameH) / designHeight;
     using enum AssetSource::PictureSet;
-    isHD = platform().assets.usableSet(gameH >= smallestHighResolutionSide ? highResolution : standard) ==
-           highResolution;
+    const auto suited = gameH >= smallestHighResolutionSide ? highResolution : standard;
+    isHD = platform().assets.usableSet(suited) == highResolution;
     gameVer = isHD ? "V.1.5.5HD" : "V.1.5.5SD";
     const std::string assetSet = rootAssets + (isHD ? "retina-" : "normal-");
     preloaderFolder = assetSet + "preloader";

@@ -11,6 +11,8 @@ const offlineCopy = globalThis.BroadcastChannel && new BroadcastChannel(`Kalderm
 let neededDownloads = 0;
 const tellOfflineCopy = () => offlineCopy?.postMessage({busy: neededDownloads > 0});
 offlineCopy?.addEventListener('message', ({data}) => data === 'are you busy?' && tellOfflineCopy());
+/** A module's pages follow its index after a round trip, so the copy goes on only after a quiet while. */
+const quietWhile = 1500;
 
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
 export async function fetchFile(path, onBytes = () => {}) {
@@ -43,8 +45,8 @@ async function fetchNeeded(path, onBytes) {
     try {
         return await fetchFile(path, onBytes);
     } finally {
-        if (--neededDownloads === 0)
-            tellOfflineCopy();
+        --neededDownloads;
+        setTimeout(() => neededDownloads === 0 && tellOfflineCopy(), quietWhile);
     }
 }
 

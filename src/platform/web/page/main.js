@@ -19,6 +19,14 @@ function keepOffline(assetSet) {
         .catch(error => console.warn(`the game cannot be kept for offline play: ${error.message}`));
 }
 
+async function programBinary(blob) {
+    const binary = await blob.arrayBuffer();
+    // Throws if a network's log-in page came in its place.
+    if (!WebAssembly.validate(binary))
+        throw new Error('it is not the program');
+    return binary;
+}
+
 async function importScript(blob) {
     const address = URL.createObjectURL(new Blob([blob], {type: 'text/javascript'}));
     try {
@@ -31,7 +39,7 @@ async function importScript(blob) {
 /** The program comes in two files, each counted on the bar as it arrives. */
 async function loadProgram(onBytes) {
     const [wasmBinary, {default: createProgram}] = await Promise.all([
-        download('kaldermoor.wasm', blob => blob.arrayBuffer(), onBytes),
+        download('kaldermoor.wasm', programBinary, onBytes),
         download('kaldermoor.js', importScript, onBytes),
     ]);
     // Told where the file would be, the program does not ask the address of its script, which is a blob's.
