@@ -74,9 +74,19 @@ test('offline, the game starts with the picture set that is kept whole, and take
     assert.deepEqual(device.errors.filter(line => !line.startsWith('Failed to load resource')), []);
 });
 
-/** Runs in the page: notes the start's bar ten times a second. */
+/** Runs in the page: notes the start's bar ten times a second, and any percentage that the game draws beside it. */
 function watchStartBar() {
     window.startBar = [];
+    window.secondBar = [];
+    addEventListener('DOMContentLoaded', async () => {
+        const {prototype} = (await import('./screen.js')).Screen;
+        const {drawText} = prototype;
+        prototype.drawText = function (run, ...place) {
+            if (/^\d+%$/.test(run.text) && document.getElementById('loading').hidden)
+                secondBar.push(run.text);
+            drawText.call(this, run, ...place);
+        };
+    });
     const look = () => {
         const cover = document.getElementById('loading');
         if (!cover?.hidden)
@@ -100,6 +110,7 @@ test('on a slow network one bar moves from the start to the flags, and never goe
     t.diagnostic(`${samples.length / 10} s to the flags; the bar stood still for at most ${longestStill / 10} s`);
     assert.ok(longestStill <= 15, `${longestStill / 10} s`);
     assert.ok(samples.at(-1) > 0.95, `${samples.at(-1)} at the flags`);
+    assert.deepEqual(await device.page.evaluate(() => secondBar), []);
 });
 
 test('the offline copy stands aside while the village that the player waits for is downloading', async t => {
