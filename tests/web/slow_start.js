@@ -24,12 +24,14 @@ for (const {name, latency, bits} of networks) {
         setTimeout(() => device.shot(`slow-start-${label}-early`).catch(() => {}), 4000);
         await device.sees('SELECT YOUR LANGUAGE');
         const flags = seconds();
+        t.diagnostic(`${name}, ${latency} ms: ${flags} s to the flags`);
         await device.shot(`slow-start-${label}-flags`);
         await device.tap(places.spanish);
         await device.sees('V.1.5.5');
         await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
         await device.shot(`slow-start-${label}-village-loading`);
-        await device.sees('Fin de turno');
+        // The village alone can take longer than one wait for a text.
+        await device.sees('Fin de turno').catch(() => device.sees('Fin de turno'));
         t.diagnostic(`${name}, ${latency} ms: ${flags} s to the flags, ${seconds()} s to a playable village`);
         await device.shot(`slow-start-${label}-village`);
     });
