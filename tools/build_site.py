@@ -26,8 +26,9 @@ PAGE = ROOT / 'src/platform/web/page'
 # The columns of the text table: the game's code for each language, and the web's.
 LANGUAGES = (('ru', 'ru'), ('eu', 'zh'), ('tr', 'tr'), ('es', 'es'))
 ICON_SIDES = (180, 192, 512)
-# What the page's own progress bar counts.
-START_FILES = ('kaldermoor.wasm', 'ast/fonts/game.ttf', 'ast/fonts/title.otf')
+# What every start downloads after the page's scripts, and what each picture set adds up to the flags.
+START_FILES = ('kaldermoor.js', 'kaldermoor.wasm', 'ast/fonts/game.ttf', 'ast/fonts/title.otf')
+START_MODULES = ('preloader', 'mainmenus')
 WORKER = 'service_worker.js'
 
 
@@ -60,14 +61,28 @@ def checksum(data):
     return 'sha256-' + base64.b64encode(hashlib.sha256(data).digest()).decode()
 
 
+def start_sizes(files):
+    """The bytes that the loading bars count, as the page reads them."""
+    def size(paths):
+        return sum(len(files[path]) for path in paths)
+
+    scripts = size(['index.html'] + [path for path in files if '/' not in path and path.endswith('.js')
+                                     and path not in (WORKER, 'kaldermoor.js')])
+    sets = {match[1] for path in files if (match := re.match(r'ast/(\w+)-', path))}
+    return {'scripts': scripts, 'common': scripts + size(START_FILES),
+            'sets': {name: size(path for path in files if re.match(rf'ast/{name}-({"|".join(START_MODULES)})/', path))
+                     for name in sorted(sets)},
+            'chinese': len(files['ast/fonts/chinese.otf'])}
+
+
 def site_files(build):
     """What the site holds, as bytes by path; the service worker, which names the game's files, comes last."""
     files = files_in(PAGE) | icons() | files_in((build / 'ast').resolve(), 'ast/')
     files |= {name: (build / name).read_bytes() for name in ('kaldermoor.js', 'kaldermoor.wasm')}
 
     page = Template(files['index.html'].decode())
-    files['index.html'] = page.substitute(notices(), style=files.pop('style.css').decode(),
-                                          startBytes=sum(len(files[path]) for path in START_FILES)).encode()
+    style = files.pop('style.css').decode()
+    files['index.html'] = page.substitute(notices(), style=style, sizes=json.dumps(start_sizes(files))).encode()
     worker = files.pop(WORKER).decode()
     checksums = {path: checksum(data) for path, data in files.items()}
     files |= files_in(build / 'licences', 'licences/')

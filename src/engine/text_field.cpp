@@ -25,8 +25,11 @@ void TextField::forgetLayout() {
 }
 
 const TextLayout& TextField::layout() const {
-    if (!layout_)
+    if (!layout_ || layoutGeneration_ != fontsGeneration) {
         layout_ = layOutText(text_, format_, size_, platform().fonts);
+        layoutGeneration_ = fontsGeneration;
+        runScale_ = 0;
+    }
     return *layout_;
 }
 

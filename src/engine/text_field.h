@@ -19,6 +19,8 @@ public:
 
     /// Worked out when first asked for: the rules rewrite a readout many times between two frames.
     const TextLayout& layout() const;
+    /// Lays every text out afresh when it is next drawn.
+    static void fontsChanged() { ++fontsGeneration; }
 
     Box box() const override { return {0, 0, size_.width, size_.height}; }
     void draw(DisplayList& list, const Placement& placement) const override;
@@ -29,7 +31,9 @@ private:
     Size size_;
     TextFormat format_;
     std::string text_;
+    static inline int fontsGeneration = 0;
     mutable std::optional<TextLayout> layout_;
+    mutable int layoutGeneration_ = 0;
     /// The layout's pieces at the device's scale `runScale_`.
     mutable std::vector<std::shared_ptr<const TextRun>> runs_;
     mutable double runScale_ = 0;

@@ -17,6 +17,8 @@ public:
     virtual void draw() = 0;
     /// The canvas lost its content or changed its size.
     virtual void canvasChanged() = 0;
+    /// A font arrived late, so texts measured before are measured and drawn again.
+    virtual void fontsChanged() = 0;
 
     /// One finger counts at a time: a backend reports no other until it is lifted.
     virtual void touch(TouchPhase phase, double x, double y) = 0;

@@ -19,7 +19,13 @@ public:
     using TextReceiver = std::function<void(const std::string&)>;
     using PageReceiver = std::function<void(std::shared_ptr<const AtlasPage>)>;
 
+    /// The standard pictures, and those drawn 2.55 times larger for screens of a thousand pixels and more.
+    enum class PictureSet { standard, highResolution };
+
     virtual ~AssetSource() = default;
+
+    /// The set to load where `suited` suits the screen. A device without a network may hold only the other one whole.
+    virtual PictureSet usableSet(PictureSet suited) { return suited; }
 
     virtual void requestText(const std::string& path, TextReceiver receive) = 0;
     virtual void requestPage(const PageRequest& request, PageReceiver receive) = 0;

@@ -1,6 +1,7 @@
 #include "shell/main.h"
 
 #include "engine/frame_clock.h"
+#include "engine/text_field.h"
 #include "platform/platform.h"
 #include "shell/game_host.h"
 #include "shell/preloader.h"
@@ -21,7 +22,9 @@ Main::Main() : screenAtStart_(platform().canvas.size()), host_(std::make_unique<
     const int gameW = std::max(screenAtStart_.width, screenAtStart_.height);
     const int gameH = std::min(screenAtStart_.width, screenAtStart_.height);
     gameScale = static_cast<double>(gameH) / designHeight;
-    isHD = gameH >= smallestHighResolutionSide;
+    using enum AssetSource::PictureSet;
+    const auto suited = gameH >= smallestHighResolutionSide ? highResolution : standard;
+    isHD = platform().assets.usableSet(suited) == highResolution;
     gameVer = isHD ? "V.1.5.5HD" : "V.1.5.5SD";
     const std::string assetSet = rootAssets + (isHD ? "retina-" : "normal-");
     preloaderFolder = assetSet + "preloader";
@@ -44,6 +47,11 @@ void Main::frame() {
 }
 
 void Main::canvasChanged() { layOut(); }
+
+void Main::fontsChanged() {
+    TextField::fontsChanged();
+    layOut();
+}
 
 /// On the landscape screen that was measured, the game fills the height and runs on into the right-hand margin, where
 /// the main menu's black bar lies. On any other screen it is fitted in whole.

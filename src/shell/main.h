@@ -32,6 +32,7 @@ public:
     void frame() override;
     void draw() override { stage_.draw(); }
     void canvasChanged() override;
+    void fontsChanged() override;
     void touch(TouchPhase phase, double x, double y) override { stage_.touch(phase, {x, y}); }
     bool showsHandAt(double x, double y) override { return stage_.showsHandAt({x, y}); }
     void backKey() override;

@@ -14,7 +14,7 @@ const sum = numbers => numbers.reduce((total, number) => total + number, 0);
 const sizeOf = path => statSync(path).isFile() ? statSync(path).size
                                                : sum(readdirSync(path).map(name => sizeOf(join(path, name))));
 
-test('the flags come after a small download, and a tap on one waits for the Chinese font', async t => {
+test('the flags come after a small download, and the Chinese flag waits for its font', async t => {
     for (const [screen, set, folder, limit] of [[smallPhone, 'SD', 'normal', 3], [phone, 'HD', 'retina', 6]]) {
         const device = await Device.start(t, screen);
         let release;
@@ -32,8 +32,10 @@ test('the flags come after a small download, and a tap on one waits for the Chin
         await device.shot(`flags-${set}`);
 
         await device.tap(places.chinese);
-        await device.page.locator('.spinner').waitFor();
-        await device.sees('SELECT YOUR LANGUAGE');
+        // The game stands still behind the font's progress.
+        await device.page.locator('#waiting progress').waitFor();
+        assert.match(await device.page.locator('#waiting p').innerText(), /^\d+%$/);
+        assert.ok(!(await device.reading()).includes('V.1.5.5'));
         release();
         await device.sees(`V.1.5.5${set}`);
         const {errors, manifest} = await device.devTools.send('Page.getAppManifest');

@@ -14,6 +14,8 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.json': 'applica
 export class Host {
     /** Every file that was sent: {path, bytes}. */
     sent = [];
+    /** Every file that was asked for, in order: {path, byOfflineCopy}. */
+    asked = [];
     /** Gives what to send in a file's place, or null to break the connection. */
     alter = (path, content) => content;
 
@@ -32,8 +34,11 @@ export class Host {
 
     async #answer(request, response) {
         const path = request.url.split('?')[0].slice(folder.length) || 'index.html';
+        // The service worker's requests name it as their referrer.
+        const byOfflineCopy = /service_worker\.js/.test(request.headers.referer);
+        this.asked.push({path, byOfflineCopy});
         const file = await readFile(join(site, path)).catch(() => null);
-        const content = file && await this.alter(path, file);
+        const content = file && await this.alter(path, file, byOfflineCopy);
         if (!file)
             return response.writeHead(404).end();
         if (!content)

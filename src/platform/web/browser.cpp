@@ -37,6 +37,10 @@ void Browser::canvasChanged() {
     guarded([&] { application_->canvasChanged(); });
 }
 
+void Browser::fontsChanged() {
+    guarded([&] { application_->fontsChanged(); });
+}
+
 void Browser::touch(TouchPhase phase, double x, double y) {
     guarded([&] { application_->touch(phase, x, y); });
 }
@@ -81,6 +85,7 @@ EMSCRIPTEN_BINDINGS(browser) {
         .function("frame", &Browser::frame)
         .function("draw", &Browser::draw)
         .function("canvasChanged", &Browser::canvasChanged)
+        .function("fontsChanged", &Browser::fontsChanged)
         .function("touch", &Browser::touch)
         .function("showsHandAt", &Browser::showsHandAt)
         .function("backKey", &Browser::backKey)

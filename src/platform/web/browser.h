@@ -21,6 +21,7 @@ public:
     void frame();
     void draw();
     void canvasChanged();
+    void fontsChanged();
     void touch(TouchPhase phase, double x, double y);
     bool showsHandAt(double x, double y);
     void backKey();

@@ -38,6 +38,14 @@ double WebFonts::advance(Typeface typeface, char32_t character) {
     return call<double>("advance", nameOf(typeface), utf8::encode({&character, 1}));
 }
 
+/// The page names a set by the first word of its folders.
+AssetSource::PictureSet WebAssets::usableSet(PictureSet suited) {
+    const auto nameOf = [](PictureSet set) { return set == PictureSet::highResolution ? "retina" : "normal"; };
+    return call<std::string>("usableSet", std::string(nameOf(suited))) == nameOf(PictureSet::highResolution)
+               ? PictureSet::highResolution
+               : PictureSet::standard;
+}
+
 int WebAssets::expect(Receiver receive) {
     waiting_.emplace(++lastRequest_, std::move(receive));
     return lastRequest_;

@@ -65,6 +65,7 @@ class WebAssets : public PageService<AssetSource> {
 public:
     using PageService::PageService;
 
+    PictureSet usableSet(PictureSet suited) override;
     void requestText(const std::string& path, TextReceiver receive) override;
     void requestPage(const PageRequest& request, PageReceiver receive) override;
     /// The page's answer to the request with that number: a text or a picture.

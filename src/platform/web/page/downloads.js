@@ -3,6 +3,17 @@ import {notices} from './notices.js';
 /** A connection that is silent for this many milliseconds counts as broken. */
 const longestSilence = 30_000;
 
+/**
+ * The offline copy stands aside while the game downloads what it cannot go on without. The service worker asks on
+ * this channel when it starts, and hears each change. Sites in other folders of the host have channels of their own.
+ */
+const offlineCopy = globalThis.BroadcastChannel && new BroadcastChannel(`Kaldermoor ${new URL('.', location).pathname}`);
+let neededDownloads = 0;
+const tellOfflineCopy = () => offlineCopy?.postMessage({busy: neededDownloads > 0});
+offlineCopy?.addEventListener('message', ({data}) => data === 'are you busy?' && tellOfflineCopy());
+/** A module's pages follow its index after a round trip, so the copy goes on only after a quiet while. */
+const quietWhile = 1500;
+
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
 export async function fetchFile(path, onBytes = () => {}) {
     const stalled = new AbortController();
@@ -27,12 +38,24 @@ export async function fetchFile(path, onBytes = () => {}) {
     }
 }
 
+/** One attempt at a file that the player waits for. */
+async function fetchNeeded(path, onBytes) {
+    if (neededDownloads++ === 0)
+        tellOfflineCopy();
+    try {
+        return await fetchFile(path, onBytes);
+    } finally {
+        --neededDownloads;
+        setTimeout(() => neededDownloads === 0 && tellOfflineCopy(), quietWhile);
+    }
+}
+
 /** What `decode` makes of a file that the game cannot do without. After each failure the player may try again. */
 export async function download(path, decode, onBytes = () => {}) {
     for (;;) {
         let received = 0;
         try {
-            return await decode(await fetchFile(path, bytes => {
+            return await decode(await fetchNeeded(path, bytes => {
                 received += bytes;
                 onBytes(bytes);
             }));

@@ -12,9 +12,11 @@ export class Fonts {
     #ruler = document.createElement('canvas').getContext('2d');
     #advances = new Map();
 
+    /** Characters measured before a font arrives are measured again. */
     async load(name, onBytes) {
         const decode = async blob => new FontFace(`kaldermoor-${name}`, await blob.arrayBuffer(), {weight: 700}).load();
         document.fonts.add(await download(files[name], decode, onBytes));
+        this.#advances.clear();
     }
 
     advance(typeface, character) {

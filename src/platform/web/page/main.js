@@ -1,11 +1,11 @@
 // Downloads the program, gives it the page's services and passes the page's events on to it.
-import {Assets} from './assets.js';
+import {Assets, loadableSets} from './assets.js';
 import {Audio} from './audio.js';
 import {BackKey} from './back_key.js';
 import {download} from './downloads.js';
 import {Fonts} from './fonts.js';
-import createProgram from './kaldermoor.js';
 import {Keyboard} from './keyboard.js';
+import {sizes, StartBar, WaitingBar} from './loading.js';
 import {notices} from './notices.js';
 import {Run} from './run.js';
 import {holdSaves} from './saves_holder.js';
@@ -23,8 +23,31 @@ function keepOffline(assetSet, soundFolder) {
         .catch(error => console.warn(`the game cannot be kept for offline play: ${error.message}`));
 }
 
-async function instantiate(blob) {
-    return createProgram({wasmBinary: await blob.arrayBuffer()});
+async function programBinary(blob) {
+    const binary = await blob.arrayBuffer();
+    // Throws if a network's log-in page came in its place.
+    if (!WebAssembly.validate(binary))
+        throw new Error('it is not the program');
+    return binary;
+}
+
+async function importScript(blob) {
+    const address = URL.createObjectURL(new Blob([blob], {type: 'text/javascript'}));
+    try {
+        return await import(address);
+    } finally {
+        URL.revokeObjectURL(address);
+    }
+}
+
+/** The program comes in two files, each counted on the bar as it arrives. */
+async function loadProgram(onBytes) {
+    const [wasmBinary, {default: createProgram}] = await Promise.all([
+        download('kaldermoor.wasm', programBinary, onBytes),
+        download('kaldermoor.js', importScript, onBytes),
+    ]);
+    // Told where the file would be, the program does not ask the address of its script, which is a blob's.
+    return createProgram({wasmBinary, locateFile: path => path});
 }
 
 async function start() {
@@ -33,23 +56,27 @@ async function start() {
     if (!holder)
         return notices.showInUse();
     const canvas = document.getElementById('screen');
+    const startBar = new StartBar();
     const fonts = new Fonts();
-    const [program] = await Promise.all([
-        download('kaldermoor.wasm', instantiate, notices.addProgress),
-        fonts.load('game', notices.addProgress),
-        fonts.load('title', notices.addProgress),
+    const [program, loadable] = await Promise.all([
+        loadProgram(startBar.add),
+        loadableSets(Object.keys(sizes.sets)),
+        fonts.load('game', startBar.add),
+        fonts.load('title', startBar.add),
     ]);
     notices.chosenLanguage = program.chosenLanguage;
 
     const run = new Run(program);
     const system = new System(run);
     const screen = new Screen(run, canvas, fonts);
-    const assets = new Assets(run);
+    const assets = new Assets(run, loadable);
     const audio = new Audio(run);
     const keyboard = new Keyboard(run, screen);
     const storage = new Storage(holder, () => run.quit(notices.showInUse));
     const backKey = new BackKey(run);
     const touches = new Touches(run, screen, keyboard, program.TouchPhase);
+    assets.onSet = set => startBar.useSet(set);
+    assets.onBytes = startBar.add;
 
     // A browser allows these only in answer to the player.
     touches.onTap = () => {
@@ -62,16 +89,26 @@ async function start() {
         if (byFinger)
             screen.fillDevice();
     };
-    // The first screen needs neither the Chinese font nor the offline copy, so they do not delay it.
-    assets.firstPause.then(async assetSet => {
-        await touches.holdUntil(fonts.load('chinese'));
+
+    // The other languages start without the Chinese font, and their texts take it up when it comes. Only the Chinese
+    // texts wait for it, and the offline copy comes last.
+    const waitingBar = new WaitingBar();
+    const chinese = assets.firstPause.then(async assetSet => {
+        notices.hideLoading();
+        await fonts.load('chinese', waitingBar.add);
+        screen.fontsChanged();
         keepOffline(assetSet, audio.soundFolder);
         audio.onMp3 = () => keepOffline(assetSet, audio.soundFolder);
     });
+    let chineseLoaded = false;
+    chinese.then(() => chineseLoaded = true);
+    touches.afterTap = () => {
+        if (!chineseLoaded && program.chosenLanguage() === 'eu')
+            run.pauseUntil(waitingBar.coverUntil(chinese));
+    };
 
     run.whenEnded(holder.release);
     run.start({system, screen, fonts, assets, audio, keyboard, storage});
-    assets.firstPicture.then(notices.hideLoading);
 }
 
 start().catch(error => notices.showFailure(error.message));

@@ -18,16 +18,8 @@ let retry = null;
 export const notices = {
     chosenLanguage: () => '',
 
-    addProgress(bytes) {
-        element('loading').querySelector('progress').value += bytes;
-    },
-
     hideLoading() {
         element('loading').hidden = true;
-    },
-
-    setWaiting(waiting) {
-        element('waiting').hidden = !waiting;
     },
 
     /** Resolves when the player asks for another try. Downloads that fail together share one notice. */

@@ -9,6 +9,7 @@ export class Run {
     #browser = null;
     #ending = new AbortController();
     #nextFrame = 0;
+    #paused = false;
 
     constructor(program) {
         this.#program = program;
@@ -40,6 +41,16 @@ export class Run {
         target.addEventListener(type, listener, {signal: this.#ending.signal, passive: false});
     }
 
+    /** The game stands still until `ready` resolves. */
+    async pauseUntil(ready) {
+        this.#paused = true;
+        try {
+            await ready;
+        } finally {
+            this.#paused = false;
+        }
+    }
+
     whenEnded(listener) {
         this.#ending.signal.addEventListener('abort', listener);
     }
@@ -65,10 +76,10 @@ export class Run {
     #tick() {
         const frameLength = 1000 / this.#program.framesPerSecond;
         const now = performance.now();
-        this.#nextFrame = Math.max(this.#nextFrame, now - mostFramesAtOnce * frameLength);
-        for (; this.#nextFrame <= now; this.#nextFrame += frameLength)
+        this.#nextFrame = Math.max(this.#nextFrame, now - (this.#paused ? 0 : mostFramesAtOnce * frameLength));
+        for (; this.#nextFrame <= now && !this.#paused; this.#nextFrame += frameLength)
             this.call(browser => browser.frame());
-        if (!document.hidden)
+        if (!document.hidden && !this.#paused)
             this.call(browser => browser.draw());
         if (!this.ended)
             setTimeout(() => this.#tick(), Math.ceil(this.#nextFrame - performance.now()));

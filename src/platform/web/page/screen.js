@@ -100,6 +100,13 @@ export class Screen {
         this.#texts.clear();
     }
 
+    /** Draws every text again, with the fonts that are there now. */
+    fontsChanged() {
+        this.#texts.clear();
+        this.#run.call(browser => browser.fontsChanged());
+        this.#run.call(browser => browser.draw());
+    }
+
     #renew() {
         this.#measure();
         this.#run.call(browser => browser.canvasChanged());

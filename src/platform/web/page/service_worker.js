@@ -8,6 +8,9 @@ const scope = self.registration.scope;
 const openCache = () => caches.open(`Kaldermoor ${scope}`);
 /** Versions share the files that did not change. */
 const keyOf = path => `${scope}${path}?${encodeURIComponent(checksums[path])}`;
+const assetSetOf = path => path.match(/^ast\/(\w+)-/)?.[1];
+/** The page asks here which picture sets are kept whole. */
+const keptSetsPath = 'kept-sets.json';
 
 const wanted = new URLSearchParams(location.search);
 
@@ -19,20 +22,46 @@ function isPlayed(path) {
 }
 
 function isNeeded(path) {
-    const assetSet = path.match(/^ast\/(\w+)-/)?.[1];
+    const assetSet = assetSetOf(path);
     return (assetSet === undefined || assetSet === wanted.get('set')) && isPlayed(path);
 }
+
+/** The page says here when it downloads what the player waits for; meanwhile the copy stands aside. */
+const page = self.BroadcastChannel && new BroadcastChannel(`Kaldermoor ${new URL(scope).pathname}`);
+let pageIsWaiting = null;
+let pageIsDone = () => {};
+let standAside = new AbortController();
+page?.addEventListener('message', ({data}) => {
+    if (data.busy && !pageIsWaiting) {
+        pageIsWaiting = new Promise(resolve => pageIsDone = resolve);
+        standAside.abort();
+    } else if (!data.busy && pageIsWaiting) {
+        pageIsWaiting = null;
+        pageIsDone();
+    }
+});
 
 async function keep(cache, path) {
     if (await cache.match(keyOf(path)))
         return;
-    // The checksum fails a file of another version, as on a host that is being updated.
-    const response = await fetch(path, {cache: 'no-cache', integrity: checksums[path]});
-    // A new response, because a page cannot be opened from one that was redirected.
-    await cache.put(keyOf(path), new Response(await response.blob()));
+    for (;;) {
+        await pageIsWaiting;
+        standAside = new AbortController();
+        try {
+            // The checksum fails a file of another version, as on a host that is being updated.
+            const response = await fetch(path, {cache: 'no-cache', integrity: checksums[path], signal: standAside.signal});
+            // A new response, because a page cannot be opened from one that was redirected.
+            return await cache.put(keyOf(path), new Response(await response.blob()));
+        } catch (error) {
+            // Begun again once the page has what it waited for.
+            if (!standAside.signal.aborted)
+                throw error;
+        }
+    }
 }
 
 async function install() {
+    page?.postMessage('are you busy?');
     const cache = await openCache();
     // One at a time, to leave room for what the running game is waiting for.
     for (const path of Object.keys(checksums).filter(isNeeded))
@@ -54,11 +83,25 @@ async function answer(path, request) {
     return await (await openCache()).match(keyOf(path)) ?? fetch(request);
 }
 
+/** Every picture set of which this version's files are all in the cache. */
+async function keptSets() {
+    const kept = new Set((await (await openCache()).keys()).map(request => request.url));
+    const sets = new Map();
+    for (const path of Object.keys(checksums).filter(assetSetOf))
+        sets.set(assetSetOf(path), (sets.get(assetSetOf(path)) ?? true) && kept.has(keyOf(path)));
+    const whole = [...sets].filter(([, isWhole]) => isWhole).map(([name]) => name);
+    return new Response(JSON.stringify(whole), {headers: {'Content-Type': 'application/json'}});
+}
+
 self.addEventListener('install', event => event.waitUntil(install()));
 self.addEventListener('activate', event => event.waitUntil(activate()));
 self.addEventListener('fetch', event => {
     const address = event.request.url.split(/[?#]/)[0];
     const path = address.slice(scope.length) || 'index.html';
-    if (address.startsWith(scope) && path in checksums)
+    if (!address.startsWith(scope))
+        return;
+    if (path === keptSetsPath)
+        event.respondWith(keptSets());
+    else if (path in checksums)
         event.respondWith(answer(path, event.request));
 });

@@ -1,5 +1,3 @@
-import {notices} from './notices.js';
-
 /** Passes one finger, or the mouse, on to the program inside the event itself: only there may a keyboard open. */
 export class Touches {
     #run;
@@ -9,10 +7,10 @@ export class Touches {
     /** Where the canvas lay when the finger came down. It moves under the finger when the keyboard closes. */
     #box;
     #tapped = false;
-    /** The touches that wait to be passed on; null when none has to. */
-    #held = null;
 
+    /** Before the program hears of a tap, and after. */
     onTap = () => {};
+    afterTap = () => {};
     onFirstTap = () => {};
 
     constructor(run, screen, keyboard, phases) {
@@ -44,15 +42,6 @@ export class Touches {
             run.listen(canvas, type, event => event.cancelable && event.preventDefault());
     }
 
-    /** A tap made before `ready` resolves takes effect only then. */
-    async holdUntil(ready) {
-        const held = this.#held = [];
-        await ready;
-        this.#held = null;
-        notices.setWaiting(false);
-        held.forEach(touch => this.#run.call(touch));
-    }
-
     #lift(event) {
         this.#pointer = null;
         this.onTap();
@@ -60,7 +49,7 @@ export class Touches {
         if (!this.#tapped)
             this.onFirstTap(event.pointerType === 'touch');
         this.#tapped = true;
-        notices.setWaiting(this.#held !== null);
+        this.afterTap();
     }
 
     #updateCursor(event) {
@@ -75,10 +64,6 @@ export class Touches {
 
     #report(phase, event) {
         const [x, y] = this.#screen.pixelAt(event, this.#box);
-        const touch = browser => browser.touch(this.#phases[phase], x, y);
-        if (this.#held)
-            this.#held.push(touch);
-        else
-            this.#run.call(touch);
+        this.#run.call(browser => browser.touch(this.#phases[phase], x, y));
     }
 }

@@ -1,0 +1,135 @@
+// What the start asks of a slow network, a device without one, and a player who does not read Chinese.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import {Device, eventually, smallPhone} from './device.js';
+import {places} from './driver.js';
+
+/** Holds a file back until the test lets it go. */
+function holdBack(host, name) {
+    let release;
+    const released = new Promise(resolve => release = resolve);
+    host.alter = (path, content) => path.endsWith(name) ? released.then(() => content) : content;
+    return release;
+}
+
+/** Runs in the page: notes each text that is drawn, and whether the Chinese font was there for it. */
+function overhearTexts() {
+    window.drawnTexts = [];
+    const note = async () => {
+        const {Fonts} = await import('./fonts.js');
+        const {rasterise} = Fonts.prototype;
+        Fonts.prototype.rasterise = function (run) {
+            const chinese = [...document.fonts].some(face => face.family === 'kaldermoor-chinese');
+            drawnTexts.push({text: run.text, chinese});
+            return rasterise.call(this, run);
+        };
+    };
+    addEventListener('DOMContentLoaded', note);
+}
+
+test('Spanish starts without the Chinese font, and a Chinese name is drawn again once it is there', async t => {
+    const device = await Device.start(t, smallPhone);
+    const {page} = device;
+    const release = holdBack(device.host, 'chinese.otf');
+    await page.addInitScript(overhearTexts);
+    await device.openSlots(places.spanish);
+    await device.tap(places.create, places.africa, places.name);
+    await page.keyboard.insertText('部落');
+    await eventually(async () => assert.ok(await page.evaluate(() => drawnTexts.some(({text}) => text === '部落'))));
+    assert.equal(await page.evaluate(() => drawnTexts.some(({chinese}) => chinese)), false);
+    release();
+    // No resize, no typing: the font's arrival alone draws the name again.
+    await eventually(async () => assert.ok(await page.evaluate(() => drawnTexts.some(
+        ({text, chinese}) => text === '部落' && chinese))));
+    await device.shot('chinese-name-in-spanish');
+    assert.deepEqual(device.errors, []);
+});
+
+test('offline, the game starts with the picture set that is kept whole, and takes the other once it is kept', async t => {
+    // A first visit at a low resolution keeps the standard set.
+    const device = await Device.start(t, {viewport: {width: 640, height: 360}, deviceScaleFactor: 2});
+    const {host} = device;
+    await device.open();
+    await device.keptOffline();
+    await device.reachMenu(places.spanish);
+
+    const wide = {width: 1100, height: 520};
+    const startAt = async (online, version) => {
+        host.alter = online ? (path, content) => content : () => null;
+        await device.newPage();
+        await device.page.setViewportSize(wide);
+        await device.open();
+        await device.reachMenu(places.spanish);
+        await device.sees(version);
+    };
+    await startAt(false, 'V.1.5.5SD');
+    await device.shot('offline-other-set');
+    // With the host back, the set that suits the screen is downloaded and kept beside the other.
+    await startAt(true, 'V.1.5.5HD');
+    await eventually(async () => assert.deepEqual(
+        await device.page.evaluate(async () => (await fetch('kept-sets.json')).json()), ['normal', 'retina']));
+    await startAt(false, 'V.1.5.5HD');
+    // The browser itself reports that the host did not answer.
+    assert.deepEqual(device.errors.filter(line => !line.startsWith('Failed to load resource')), []);
+});
+
+/** Runs in the page: notes the start's bar ten times a second, and any percentage that the game draws beside it. */
+function watchStartBar() {
+    window.startBar = [];
+    window.secondBar = [];
+    addEventListener('DOMContentLoaded', async () => {
+        const {prototype} = (await import('./screen.js')).Screen;
+        const {drawText} = prototype;
+        prototype.drawText = function (run, ...place) {
+            if (/^\d+%$/.test(run.text) && document.getElementById('loading').hidden)
+                secondBar.push(run.text);
+            drawText.call(this, run, ...place);
+        };
+    });
+    const look = () => {
+        const cover = document.getElementById('loading');
+        if (!cover?.hidden)
+            setTimeout(look, 100, cover && startBar.push(cover.querySelector('progress').value));
+    };
+    look();
+}
+
+test('on a slow network one bar moves from the start to the flags, and never goes back', async t => {
+    const device = await Device.start(t, smallPhone);
+    await device.page.addInitScript(watchStartBar);
+    await device.devTools.send('Network.emulateNetworkConditions',
+                               {offline: false, latency: 150, downloadThroughput: 1.44e6 / 8, uploadThroughput: 1e5});
+    await device.open();
+    await device.sees('SELECT YOUR LANGUAGE');
+    const samples = await device.page.evaluate(() => startBar);
+    assert.deepEqual(samples, [...samples].sort((a, b) => a - b), 'the bar went back');
+    // A tenth of a second for each sample: the bar stands still only for round trips.
+    const longestStill = Math.max(...samples.map((value, index) => samples.slice(index).findIndex(later => later > value))
+        .filter(length => length >= 0));
+    t.diagnostic(`${samples.length / 10} s to the flags; the bar stood still for at most ${longestStill / 10} s`);
+    assert.ok(longestStill <= 15, `${longestStill / 10} s`);
+    assert.ok(samples.at(-1) > 0.95, `${samples.at(-1)} at the flags`);
+    assert.deepEqual(await device.page.evaluate(() => secondBar), []);
+});
+
+test('the offline copy stands aside while the village that the player waits for is downloading', async t => {
+    const device = await Device.start(t, smallPhone);
+    const {host, page} = device;
+    // The copy takes its time, and so do the village's pictures.
+    const slowly = content => new Promise(resolve => setTimeout(resolve, 200, content));
+    host.alter = (path, content, byOfflineCopy) => byOfflineCopy || path.includes('-village/') ? slowly(content) : content;
+    await device.openSlots(places.spanish);
+    await eventually(async () => assert.ok(await page.evaluate(
+        async () => !!(await navigator.serviceWorker.getRegistration())?.installing)));
+    await device.tap(places.create, places.africa, places.continue);
+    const villageAsked = host.asked.length;
+    await device.tap(places.noTutorial);
+    await device.sees('Fin de turno');
+    const meanwhile = host.asked.slice(villageAsked);
+    assert.ok(meanwhile.some(({path}) => path.includes('-village/')));
+    assert.deepEqual(meanwhile.filter(({byOfflineCopy}) => byOfflineCopy), []);
+    // Then it goes on.
+    await eventually(() => assert.ok(host.asked.length > villageAsked + meanwhile.length));
+    await device.keptOffline();
+});
