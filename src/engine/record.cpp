@@ -42,6 +42,7 @@ void Record::read() {
     Storage::Reading reading = platform().storage.read(name_);
     damaged_ = changed_ = false;
     *data_ = reading.exists && reading.problem.empty() ? parseObject(reading.text, reading.problem) : json::object();
+    stored_ = std::move(reading.text);
     if (!reading.problem.empty())
         reject(reading.problem);
 }
@@ -49,13 +50,21 @@ void Record::read() {
 void Record::reject(const std::string& reason) {
     damaged_ = true;
     *data_ = json::object();
+    stored_.clear();
     if (std::exchange(lastWarning_, reason) != reason)
         platform().system.warn("the record " + name_ + " is damaged: " + reason);
 }
 
-bool Record::makeRoom() {
-    damaged_ = damaged_ && !platform().storage.setAside(name_);
-    return !damaged_;
+void Record::makeRoom() { damaged_ = damaged_ && !platform().storage.setAside(name_); }
+
+// A damaged content that could not be set aside, as in a browser's storage with no room for a copy, must not keep the
+// slot from ever being used again: the new content goes over it.
+bool Record::settle(bool succeeded, const char* action) {
+    lostDamaged_ = succeeded && damaged_;
+    if (lostDamaged_)
+        platform().system.warn("the record " + name_ + " is lost: it was damaged and could not be set aside");
+    damaged_ = damaged_ && !succeeded;
+    return report(succeeded, action);
 }
 
 bool Record::report(bool succeeded, const char* action) {
@@ -67,18 +76,27 @@ bool Record::report(bool succeeded, const char* action) {
 }
 
 bool Record::replace(const json& data) {
-    const std::string text = data.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (!report(makeRoom() && platform().storage.write(name_, text), "written"))
+    std::string text = data.dump(-1, ' ', false, json::error_handler_t::replace);
+    makeRoom();
+    if (!settle(platform().storage.write(name_, text), "written"))
         return false;
     *data_ = data;
+    stored_ = std::move(text);
     return true;
 }
 
 bool Record::clear() {
-    if (!report(makeRoom() && platform().storage.remove(name_), "deleted"))
+    makeRoom();
+    if (!settle(platform().storage.remove(name_), "deleted"))
         return false;
     *data_ = json::object();
+    stored_.clear();
     return true;
+}
+
+bool Record::intact() const {
+    const Storage::Reading reading = platform().storage.read(name_);
+    return !stored_.empty() && reading.problem.empty() && reading.text == stored_;
 }
 
 void Record::set(const std::string& key, const json& value) {

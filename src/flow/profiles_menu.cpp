@@ -57,8 +57,13 @@ void ProfilesMenu::save() {
     Tutorial::saveAllHints(arrays);
 
     const bool failed = !chosenSlot->write(writeSaveData(arrays));
-    // Not the message dialog: a turn that finds it open has no event.
-    if (failed && !lastSaveFailed)
-        MainMenu::noticeBanner->show(Notices::saveFailed);
+    // Not the message dialog: a turn that finds it open has no event. A failure is told at every turn, since quitting
+    // then loses what was played, and a notice that stays after the trouble cleared would not be true.
+    if (failed)
+        MainMenu::noticeBanner->show(chosenSlot->keepsItsGame() ? Notices::saveFailed : Notices::firstSaveFailed);
+    else if (chosenSlot->lostDamaged())
+        MainMenu::noticeBanner->show(Notices::damagedNotKept);
+    else if (lastSaveFailed)
+        MainMenu::noticeBanner->setVisible(false);
     lastSaveFailed = failed;
 }

@@ -23,7 +23,7 @@ public:
 
     /// Makes a slot, from 0 to 3, the one that is loaded and saved.
     static void chooseSlot(std::size_t index);
-    /// Writes the running game into the chosen slot. Of a run of failures the player is told once.
+    /// Writes the running game into the chosen slot, and tells the player of a failure at every turn that has one.
     static void save();
 
     // The start of a game: game_start.cpp.

@@ -24,4 +24,7 @@ public:
     [[nodiscard]] virtual bool remove(const std::string& name) = 0;
     /// Keeps the record under a name that nothing reads or overwrites.
     [[nodiscard]] virtual bool setAside(const std::string& name) = 0;
+    /// Whether nothing at all can be kept, as in a browser's private window. A folder on a disk is not refused as a
+    /// whole: its failures come one write at a time.
+    virtual bool refused() { return false; }
 };

@@ -86,6 +86,9 @@ void MainMenu::splashTiming() {
 void MainMenu::loadMM() {
     mainMenubackground = &mainMenusCont->add<MainMenuScreen>();
     SoundSystem::playMusic();
+    // Once, before any game: each failed turn says so again, but the player should know before playing.
+    if (platform().storage.refused())
+        noticeBanner->show(Notices::storageRefused);
 }
 
 void MainMenu::classesInit() {

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 using nlohmann::json;
 using testing::ElementsAre;
@@ -185,7 +186,7 @@ TEST_F(SaveSlots, WhateverPassesTheCheckCanBePlayed) {
     }
 }
 
-TEST_F(SaveSlots, AFailedWriteKeepsTheOldGameAndIsToldOnce) {
+TEST_F(SaveSlots, AFailedWriteKeepsTheOldGameAndIsToldAtEveryTurnUntilItClears) {
     startGame();
     endTurn();
     storage.refusing = true;
@@ -196,21 +197,113 @@ TEST_F(SaveSlots, AFailedWriteKeepsTheOldGameAndIsToldOnce) {
 
     closeDialogs();
     game->frames(noticeFrames);
+    EXPECT_FALSE(game->shows(Notices::saveFailed)) << "it goes by itself";
     endTurn();
-    EXPECT_FALSE(game->shows(Notices::saveFailed));
+    EXPECT_TRUE(game->shows(Notices::saveFailed)) << "and comes again at the next failed turn";
     EXPECT_EQ(stored()["turnNum"], 2);
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("could not be written")));
 
+    closeDialogs();
     storage.refusing = false;
     endTurn();
     EXPECT_EQ(stored()["turnNum"], 5);
+    EXPECT_FALSE(game->shows(Notices::saveFailed)) << "a save that works again takes it away at once";
 
-    // A new trouble is told anew.
     Village::terrType = 7;
     ProfilesMenu::save();
     EXPECT_TRUE(game->shows(Notices::saveFailed));
     EXPECT_EQ(stored()["terrType"], 1) << "a game that would not load replaces none that does";
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("terrType")));
+}
+
+TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfThisGame) {
+    const std::string torn = recordOf(secondTurn()).substr(0, 900);
+    const auto loaded = [this] {
+        secondTurn();
+        loadGame();
+        closeDialogs();
+    };
+    const struct {
+        const char* game;
+        std::function<void()> start;
+        const std::string& notice;
+    } cases[] = {
+        {"new", [this] { startGame(); }, Notices::firstSaveFailed},
+        {"new, over a damaged record",
+         [&] {
+             storage.records["Profile1"] = torn;
+             launch();
+             startGame();
+             takeWarnings();
+         },
+         Notices::firstSaveFailed},
+        {"loaded", loaded, Notices::saveFailed},
+        {"restarted, whose slot holds it as it was before",
+         [&] {
+             loaded();
+             MainMenu::profilesMenu->restartGame();
+             closeDialogs();
+         },
+         Notices::saveFailed},
+        {"loaded, whose file another hand tore",
+         [&] {
+             loaded();
+             storage.records["Profile1"] = torn;
+         },
+         Notices::firstSaveFailed},
+        {"loaded, whose file another hand replaced with another whole game",
+         [&] {
+             loaded();
+             json other = stored();
+             other["tribeName"] = "other";
+             store(other);
+         },
+         Notices::firstSaveFailed},
+    };
+    for (const auto& [which, start, notice] : cases) {
+        SCOPED_TRACE(which);
+        storage.records.clear();
+        launch();
+        start();
+        storage.refusing = true;
+        endTurn();
+        storage.refusing = false;
+        EXPECT_TRUE(game->shows(notice));
+        EXPECT_FALSE(game->shows(&notice == &Notices::saveFailed ? Notices::firstSaveFailed : Notices::saveFailed));
+        takeWarnings();
+    }
+}
+
+TEST_F(SaveSlots, ADamagedRecordThatCannotBeKeptGivesWayToTheNewGameAndThePlayerIsTold) {
+    storage.records["Profile1"] = "{\"saveData\": {";
+    storage.settingAsideFails = true;
+    launch();
+    startGame();
+    endTurn();
+    EXPECT_EQ(stored()["turnNum"], 2);
+    EXPECT_TRUE(game->shows(Notices::damagedNotKept));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cut short"), HasSubstr("lost")));
+
+    closeDialogs();
+    game->frames(noticeFrames);
+    endTurn();
+    EXPECT_FALSE(game->shows(Notices::damagedNotKept)) << "it is told once";
+}
+
+TEST_F(SaveSlots, StorageThatKeepsNothingIsToldOnceBeforeAnyGame) {
+    EXPECT_FALSE(game->shows(Notices::storageRefused));
+    storage.records.clear();
+    storage.refusing = true;
+    launch();
+    EXPECT_TRUE(game->shows(Notices::storageRefused));
+    game->frames(noticeFrames);
+    startGame();
+    EXPECT_FALSE(game->shows(Notices::storageRefused));
+    endTurn();
+    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    takeWarnings();
+    ScoreWindow::exit();
+    EXPECT_FALSE(game->shows(Notices::storageRefused));
 }
 
 TEST_F(SaveSlots, DeleteEmptiesItsOwnRowOrSaysThatItFailed) {

@@ -25,13 +25,20 @@ public:
     }
 
     bool setAside(const std::string& name) override {
+        if (settingAsideFails)
+            return false;
         if (!refusing)
             setAsideTexts.push_back(records[name]);
         return remove(name);
     }
 
+    /// As a browser's storage: one that takes nothing while it holds nothing keeps nothing.
+    bool refused() override { return refusing && records.empty(); }
+
     std::map<std::string, std::string> records;
     std::vector<std::string> setAsideTexts;
     /// Behaves like a full or read-only disk.
     bool refusing = false;
+    /// Like a browser's storage that has no room for a copy of the record.
+    bool settingAsideFails = false;
 };

@@ -2,11 +2,15 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import {Device, eventually, phone, smallPhone} from './device.js';
+import {compact, Device, eventually, phone, smallPhone} from './device.js';
 import {Driver, places} from './driver.js';
 
 const flag = places.spanish;
 const saveFailed = 'No se ha podido guardar la partida';
+const notSavedYet = 'Esta partida aún no se ha guardado nunca';
+const earlierSaveSafe = 'La anterior sigue a salvo';
+const damagedNotKept = 'No había espacio para conservar la partida dañada';
+const storageRefused = 'Este navegador no permite guardar datos';
 const spanish = async t => (await (await Driver.atSlots(t, {flag})).run('strings')).strings;
 
 async function startGame(device, strings) {
@@ -89,6 +93,72 @@ test('storage that is full or refused is a failed write with its notice, and the
     await device.sees(saveFailed);
     assert.deepEqual(device.errors, []);
 });
+
+test('a damaged save with no room for its copy gives way to a new game, which the next visit finds', async t => {
+    const strings = await spanish(t);
+    const device = await Device.start(t, smallPhone);
+    await device.open();
+    const copyFits = await device.page.evaluate(free => {
+        localStorage.clear();
+        localStorage.setItem('Kaldermoor/Profile1', '{"saveData": {"turnNum": '.padEnd(20_000, '7'));
+        for (let size = 1 << 22, key = 0; size >= 1; ++key) {
+            try {
+                localStorage.setItem(key, 'x'.repeat(size));
+            } catch {
+                size >>= 1;
+            }
+        }
+        localStorage.setItem(0, localStorage.getItem(0).slice(free));
+        try {
+            localStorage.setItem('copy', 'x'.repeat(20_000));
+            return true;
+        } catch {
+            return false;
+        }
+    }, 12_000);
+    assert.equal(copyFits, false);
+
+    await device.reachMenu(flag);
+    await device.tap(places.play);
+    await startGame(device, strings);
+    await device.endTurn();
+    await device.sees(damagedNotKept);
+    await device.shot('damaged-not-kept');
+    assert.equal(JSON.parse(await device.slot()).saveData.turnNum, 2);
+
+    await device.openSlots(flag);
+    await device.sees(strings.startButtonString);
+    assert.deepEqual(device.errors, []);
+});
+
+for (const [refusal, refuse] of Object.entries({
+    'cannot be reached': () => Object.defineProperty(window, 'localStorage', {
+        get() {
+            throw new DOMException('refused', 'SecurityError');
+        },
+    }),
+    'takes nothing': () => {
+        Storage.prototype.setItem = () => {
+            throw new DOMException('no room', 'QuotaExceededError');
+        };
+    },
+})) {
+    test(`storage that ${refusal} is told before a game, and no turn claims an earlier save`, async t => {
+        const strings = await spanish(t);
+        const device = await Device.start(t, smallPhone);
+        await device.page.addInitScript(refuse);
+        await device.open();
+        await device.reachMenu(flag);
+        await device.sees(storageRefused);
+        await device.shot(`storage-refused-${refusal.replace(/ /g, '-')}`);
+        await device.tap(places.play);
+        await startGame(device, strings);
+        await device.tap(places.endTurn);
+        await device.sees(notSavedYet);
+        assert.ok(!compact(await device.reading()).includes(compact(earlierSaveSafe)));
+        assert.deepEqual(device.errors, []);
+    });
+}
 
 /** Runs in the page: notes what the game asks of the loudspeaker and the wake lock. */
 function overhear() {

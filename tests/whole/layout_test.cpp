@@ -76,7 +76,8 @@ void Layout::visitMenus() {
     }
     game->tapText(Strings::backButtonString);
     game->tapText(Strings::backButtonString);
-    for (const std::string& notice : {Notices::saveFailed, Notices::deleteFailed}) {
+    for (const std::string& notice : {Notices::saveFailed, Notices::firstSaveFailed, Notices::damagedNotKept,
+                                      Notices::storageRefused, Notices::deleteFailed}) {
         MainMenu::noticeBanner->show(notice);
         reader.read(*game);
     }

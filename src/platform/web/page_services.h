@@ -110,4 +110,5 @@ public:
     bool write(const std::string& name, const std::string& text) override { return call<bool>("write", name, text); }
     bool remove(const std::string& name) override { return call<bool>("remove", name); }
     bool setAside(const std::string& name) override { return call<bool>("setAside", name); }
+    bool refused() override { return call<bool>("refused"); }
 };

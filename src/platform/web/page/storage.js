@@ -52,6 +52,17 @@ export class Storage {
         return (text === null || this.write(`${name}.damaged-${number}`, text)) && this.remove(name);
     }
 
+    /** Storage that cannot be reached, or that takes nothing while it holds nothing, keeps nothing for this site. */
+    refused() {
+        const probe = keyOf('probe');
+        return !succeeds(() => {
+            if (localStorage.length === 0) {
+                localStorage.setItem(probe, '');
+                localStorage.removeItem(probe);
+            }
+        });
+    }
+
     /** Otherwise a browser that is short of room may clear it. */
     askToBeKept() {
         navigator.storage?.persist?.().catch(() => {});
