@@ -19,8 +19,13 @@ class Driver:
         return self
 
     def __exit__(self, *error):
-        self.process.kill()
-        self.process.communicate()
+        self.close()
+
+    def close(self):
+        """Ends the process, which frees the data folder for the next one."""
+        if self.process.returncode is None:
+            self.process.kill()
+            self.process.communicate()
 
     def send(self, *commands):
         """Does not wait for the answers."""

@@ -64,8 +64,7 @@ class DriverTest(unittest.TestCase):
     def open_slots(self, *options):
         """In the next process: one game at a time plays on a folder."""
         if hasattr(self, 'driver'):
-            self.driver.process.kill()
-            self.driver.process.wait()
+            self.driver.close()
         driver = self.driver = self.enterContext(Driver(self.data, '--seed', '7', *options))
         driver.reach_main_menu()
         driver.tap_text('playButtonString')

@@ -32,7 +32,8 @@ def read_only(folder):
         mount('-o', 'remount,bind,ro', folder)
         yield
     finally:
-        subprocess.run(['umount', folder], check=True)
+        # Lazily, so that a game left running by a failed test does not leave the mount behind.
+        subprocess.run(['umount', '--lazy', folder], check=True)
 
 
 @unittest.skipUnless(os.geteuid() == 0, 'mounting a folder read-only needs root')
@@ -41,7 +42,10 @@ class ReadOnlyFolderTest(unittest.TestCase):
         self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def open_slots(self):
-        driver = self.enterContext(Driver(self.data, '--seed', '7'))
+        """In the next process: one game at a time plays on a folder."""
+        if hasattr(self, 'driver'):
+            self.driver.close()
+        driver = self.driver = self.enterContext(Driver(self.data, '--seed', '7'))
         driver.reach_main_menu()
         driver.tap_text('playButtonString')
         return driver
@@ -66,6 +70,8 @@ class ReadOnlyFolderTest(unittest.TestCase):
                 self.assertEqual(self.notice(new), [NOT_SAVED_YET], f'turn {turn + 1}')
                 new.run(*ANSWER * 4, NOTICE_GONE)
                 self.assertEqual(self.notice(new), [])
+            # The game holds its folder open while it runs.
+            new.close()
         self.assertEqual((self.data / 'Profile1.json').read_text(), saved)
         self.assertFalse((self.data / 'Profile2.json').exists())
 
