@@ -42,6 +42,19 @@ TEST_F(StartUp, AWideScreenShowsWhatLiesRightOfTheDesignButNothingLeftOfIt) {
     EXPECT_EQ(game->device().canvas().pixel(100, 372), 0x000000U);
 }
 
+TEST_F(StartUp, OnAWideScreenTheCloudsNeverShowPastTheMainMenusBlackBar) {
+    launch("es", {.screen = {2400, 1080}});
+    const OffscreenCanvas& canvas = game->device().canvas();
+    // The bar ends at pixel 480 + 1.8 * 1000. Clouds come back at design x 800, as wide as they are.
+    for (int frame = 0; frame < 150; ++frame) {
+        game->frames(1);
+        game->application().draw();
+        for (const int x : {2281, 2399})
+            for (int y = 0; y < 1080; y += 3)
+                ASSERT_EQ(canvas.pixel(x, y), 0x000000U) << "frame " << frame << ", pixel " << x << ", " << y;
+    }
+}
+
 TEST_F(StartUp, AfterARotationTheGameIsWholeAndTappable) {
     launch("es", {.screen = {1280, 720}});
     game->device().canvas().resize({400, 900});
