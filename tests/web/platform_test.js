@@ -161,23 +161,61 @@ test('a browser that cannot decode the sounds plays in silence', async t => {
     assert.deepEqual(device.errors, []);
 });
 
-test('the name stays in sight above the keyboard, where the button beside it still works', async t => {
+/** Runs in the page: a keyboard that covers the page leaves its layout alone and shrinks what can be seen of it. */
+function coverBelow(height) {
+    if (height === null)
+        delete visualViewport.height;
+    else
+        Object.defineProperty(visualViewport, 'height', {value: height, configurable: true});
+    visualViewport.dispatchEvent(new Event('resize'));
+}
+
+const keyboards = {
+    'covers the page': [{covers: 170}],
+    'shrinks the page': [{shrinks: 170}],
+    'covers the page, then shrinks it': [{covers: 170}, {shrinks: 170}],
+    'shrinks the page, then covers more of it': [{shrinks: 220}, {covers: 150}],
+    'is a hardware one': [],
+};
+
+test('under every keyboard the name stays in sight with the game around it, and the game comes back whole', async t => {
     const strings = await spanish(t);
     const device = await Device.start(t, phone);
     const {page} = device;
-    await device.openSlots(flag);
-    await device.tap(places.create, places.africa, places.name);
-    await page.keyboard.type('A name that is far too long');
-    assert.equal(await page.inputValue('input'), 'A name that ');
+    const box = selector => page.locator(selector).boundingBox();
+    for (const [keyboard, steps] of Object.entries(keyboards)) {
+        await device.openSlots(flag);
+        await device.tap(places.create, places.africa, places.name);
+        await page.keyboard.type('A name that is far too long');
+        assert.equal(await page.inputValue('input'), 'A name that ');
 
-    const aboveKeyboard = 150;
-    await page.evaluate(value => {
-        Object.defineProperty(visualViewport, 'height', {value});
-        visualViewport.dispatchEvent(new Event('resize'));
-    }, aboveKeyboard);
-    const field = await page.locator('input').boundingBox();
-    assert.ok(field.y >= 0 && field.y + field.height <= aboveKeyboard + 1);
-    await page.touchscreen.tap((await device.locate(places.continue)).x, field.y + field.height / 2);
-    await device.sees(strings.tutorialTitleString);
-    assert.equal((await page.locator('canvas').boundingBox()).y, 0);
+        const continueX = (await device.locate(places.continue)).x;
+        let visible = phone.viewport.height;
+        for (const {covers, shrinks} of steps) {
+            if (shrinks)
+                await page.setViewportSize({...phone.viewport, height: shrinks});
+            else
+                await page.evaluate(coverBelow, covers);
+            visible = Math.min(covers ?? visible, shrinks ?? visible);
+        }
+        await eventually(async () => {
+            const [field, game] = [await box('input'), await box('canvas')];
+            assert.ok(field.y >= 0 && field.y + field.height <= visible + 1, `${keyboard}: the field is at ${field.y}`);
+            assert.deepEqual([game.width, game.height], [phone.viewport.width, phone.viewport.height], keyboard);
+            assert.ok(game.y <= 0 && game.y + game.height >= visible, `${keyboard}: the game is at ${game.y}`);
+        });
+        assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+        await device.shot(`keyboard-${keyboard.replaceAll(' ', '-').replaceAll(',', '')}`);
+
+        // The button beside the field still works, and closes the keyboard.
+        const field = await box('input');
+        await page.touchscreen.tap(continueX, field.y + field.height / 2);
+        await device.sees(strings.tutorialTitleString);
+        await page.evaluate(coverBelow, null);
+        await page.setViewportSize(phone.viewport);
+        await eventually(async () => assert.deepEqual(await box('canvas'), {x: 0, y: 0, ...phone.viewport}));
+        assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+    }
+    await device.shot('keyboard-closed');
+    assert.deepEqual(device.errors, []);
 });
