@@ -17,11 +17,10 @@ async function startGame(device, strings) {
 
 test('turned or resized, the game stays whole; back asks, then quits to a page that starts it again', async t => {
     const strings = await spanish(t);
-    const device = await Device.start(t, {...phone, viewport: {width: 390, height: 844}});
+    const device = await Device.start(t, {...phone, viewport: {width: 620, height: 600}});
     const {page} = device;
     await device.openSlots(flag);
     await startGame(device, strings);
-    await device.shot('upright');
     for (const viewport of [phone.viewport, {width: 620, height: 600}]) {
         await device.resize(viewport);
         const width = () => page.$eval('canvas', canvas => canvas.width);
@@ -45,6 +44,41 @@ test('turned or resized, the game stays whole; back asks, then quits to a page t
     await device.shot('quit');
     await page.getByRole('button', {name: 'Volver a jugar'}).tap();
     await device.sees('SELECT YOUR LANGUAGE');
+    assert.deepEqual(device.errors, []);
+});
+
+test('held upright, a picture covers the game until it is turned, and the name, the game and the music go on', async t => {
+    const upright = {width: 390, height: 844};
+    const device = await Device.start(t, {...phone, viewport: upright});
+    const {page} = device;
+    await page.addInitScript(overhear);
+    const covered = () => page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+    const turn = async viewport => {
+        await page.setViewportSize(viewport);
+        await eventually(async () => assert.equal(await covered(), viewport === upright ? 'turnDevice' : 'screen'));
+    };
+    await device.open();
+    await device.sees('SELECT YOUR LANGUAGE');
+    await eventually(async () => assert.equal(await covered(), 'turnDevice'));
+    await device.shot('upright');
+
+    await turn(phone.viewport);
+    await device.tap(flag);
+    await device.sees('V.1.5.5');
+    await device.tap(places.play, places.create, places.africa, places.name);
+    await page.keyboard.type('Ayla');
+    const heard = () => page.evaluate(() => [heard.sources.length, heard.music.context.state, heard.music.gain.value]);
+    const before = await heard();
+    await turn(upright);
+    // A tap on the picture reaches nothing below it.
+    await device.tap(places.continue);
+    await turn(phone.viewport);
+    assert.deepEqual(await heard(), before);
+    await page.keyboard.type('x');
+    await device.sees('Aylax');
+    assert.equal(await page.$eval('canvas', canvas => canvas.width), 2532);
+    await device.tap(places.continue);
+    await device.sees((await spanish(t)).tutorialTitleString);
     assert.deepEqual(device.errors, []);
 });
 
