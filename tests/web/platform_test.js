@@ -232,13 +232,20 @@ test('under every keyboard the name stays in sight with the game around it, and 
                 await page.evaluate(coverBelow, covers);
             visible = Math.min(covers ?? visible, shrinks ?? visible);
         }
-        await eventually(async () => {
-            const [field, game] = [await box('input'), await box('canvas')];
-            assert.ok(field.y >= 0 && field.y + field.height <= visible + 1, `${keyboard}: the field is at ${field.y}`);
-            assert.deepEqual([game.width, game.height], [phone.viewport.width, phone.viewport.height], keyboard);
-            assert.ok(game.y <= 0 && game.y + game.height >= visible, `${keyboard}: the game is at ${game.y}`);
-        });
-        assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+        // Tapped again while the keyboard is up, the field opens it anew.
+        for (const tapped of [false, true]) {
+            if (tapped) {
+                const field = await box('input');
+                await page.touchscreen.tap(field.x + field.width / 2, field.y + field.height / 2);
+            }
+            await eventually(async () => {
+                const [field, game] = [await box('input'), await box('canvas')];
+                assert.ok(field.y >= 0 && field.y + field.height <= visible + 1, `${keyboard}: the field is at ${field.y}`);
+                assert.deepEqual([game.width, game.height], [phone.viewport.width, phone.viewport.height], keyboard);
+                assert.ok(game.y <= 0 && game.y + game.height >= visible, `${keyboard}: the game is at ${game.y}`);
+            });
+            assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+        }
         await device.shot(`keyboard-${keyboard.replaceAll(' ', '-').replaceAll(',', '')}`);
 
         // The button beside the field still works, and closes the keyboard.

@@ -34,6 +34,8 @@ export class Keyboard {
             // The game's caret is always at the end.
             input.setSelectionRange(input.value.length, input.value.length);
         });
+        // A keyboard that is still up sends no resize when the field is opened anew.
+        run.listen(input, 'focus', () => this.#keepInSight());
         run.listen(input, 'blur', () => this.#letGo());
         run.listen(window, 'resize', () => this.#keepInSight());
         run.listen(visualViewport, 'resize', () => this.#keepInSight());
@@ -86,10 +88,13 @@ export class Keyboard {
         return document.activeElement === this.#input;
     }
 
+    /** A field tapped again while the keyboard still shortens the page keeps the size from before the keyboard. */
     #hold() {
         clearTimeout(this.#release);
-        this.#held = {width: innerWidth, height: innerHeight};
-        this.#game().style.height = `${innerHeight}px`;
+        const held = this.#held;
+        if (!held || held.width !== innerWidth || held.height <= innerHeight)
+            this.#held = {width: innerWidth, height: innerHeight};
+        this.#game().style.height = `${this.#held.height}px`;
         this.#screen.fit();
     }
 
