@@ -47,7 +47,8 @@ test('turned or resized, the game stays whole; back asks, then quits to a page t
     assert.deepEqual(device.errors, []);
 });
 
-test('held upright, a picture covers the game until it is turned, and the name, the game and the music go on', async t => {
+test('held upright, a picture covers the game until it is turned; the name, game and music go on', async t => {
+    const strings = await spanish(t);
     const upright = {width: 390, height: 844};
     const device = await Device.start(t, {...phone, viewport: upright});
     const {page} = device;
@@ -67,18 +68,18 @@ test('held upright, a picture covers the game until it is turned, and the name, 
     await device.sees('V.1.5.5');
     await device.tap(places.play, places.create, places.africa, places.name);
     await page.keyboard.type('Ayla');
-    const heard = () => page.evaluate(() => [heard.sources.length, heard.music.context.state, heard.music.gain.value]);
-    const before = await heard();
+    const sound = () => page.evaluate(() => [heard.sources.length, heard.music.context.state, heard.music.gain.value]);
+    const before = await sound();
     await turn(upright);
     // A tap on the picture reaches nothing below it.
     await device.tap(places.continue);
     await turn(phone.viewport);
-    assert.deepEqual(await heard(), before);
+    assert.deepEqual(await sound(), before);
     await page.keyboard.type('x');
     await device.sees('Aylax');
     assert.equal(await page.$eval('canvas', canvas => canvas.width), 2532);
     await device.tap(places.continue);
-    await device.sees((await spanish(t)).tutorialTitleString);
+    await device.sees(strings.tutorialTitleString);
     assert.deepEqual(device.errors, []);
 });
 
@@ -240,7 +241,8 @@ test('under every keyboard the name stays in sight with the game around it, and 
             }
             await eventually(async () => {
                 const [field, game] = [await box('input'), await box('canvas')];
-                assert.ok(field.y >= 0 && field.y + field.height <= visible + 1, `${keyboard}: the field is at ${field.y}`);
+                const inSight = field.y >= 0 && field.y + field.height <= visible + 1;
+                assert.ok(inSight, `${keyboard}: the field is at ${field.y}`);
                 assert.deepEqual([game.width, game.height], [phone.viewport.width, phone.viewport.height], keyboard);
                 assert.ok(game.y <= 0 && game.y + game.height >= visible, `${keyboard}: the game is at ${game.y}`);
             });
