@@ -205,11 +205,15 @@ function coverBelow(height) {
     visualViewport.dispatchEvent(new Event('resize'));
 }
 
+const shrunk = height => ({...phone.viewport, height});
+/** What each keyboard does in turn to the page: it covers all but so many pixels of it, or makes it so large. */
 const keyboards = {
     'covers the page': [{covers: 170}],
-    'shrinks the page': [{shrinks: 170}],
-    'covers the page, then shrinks it': [{covers: 170}, {shrinks: 170}],
-    'shrinks the page, then covers more of it': [{shrinks: 220}, {covers: 150}],
+    'shrinks the page': [{page: shrunk(170)}],
+    'covers the page, then shrinks it': [{covers: 170}, {page: shrunk(170)}],
+    'shrinks the page, then covers more of it': [{page: shrunk(220)}, {covers: 150}],
+    'shrinks the page, which is turned upright and back': [{page: shrunk(170)}, {page: {width: 390, height: 500}},
+                                                          {page: shrunk(170)}],
     'is a hardware one': [],
 };
 
@@ -226,12 +230,12 @@ test('under every keyboard the name stays in sight with the game around it, and 
 
         const continueX = (await device.locate(places.continue)).x;
         let visible = phone.viewport.height;
-        for (const {covers, shrinks} of steps) {
-            if (shrinks)
-                await page.setViewportSize({...phone.viewport, height: shrinks});
+        for (const {covers, page: size} of steps) {
+            if (size)
+                await page.setViewportSize(size);
             else
                 await page.evaluate(coverBelow, covers);
-            visible = Math.min(covers ?? visible, shrinks ?? visible);
+            visible = Math.min(covers ?? visible, size?.height ?? visible);
         }
         // Tapped again while the keyboard is up, the field opens it anew.
         for (const tapped of [false, true]) {

@@ -17,6 +17,8 @@ export class Keyboard {
     #composing = '';
     /** The page's size when the field opened, which the game keeps while the keyboard is up. */
     #held = null;
+    /** The page's height at each width that it had without a keyboard: a device turned while typing comes back. */
+    #heights = new Map();
     #release = 0;
 
     constructor(run, screen) {
@@ -91,11 +93,17 @@ export class Keyboard {
     /** A field tapped again while the keyboard still shortens the page keeps the size from before the keyboard. */
     #hold() {
         clearTimeout(this.#release);
+        this.#noteHeight();
         const held = this.#held;
         if (!held || held.width !== innerWidth || held.height <= innerHeight)
-            this.#held = {width: innerWidth, height: innerHeight};
+            this.#held = {width: innerWidth, height: Math.max(innerHeight, this.#heights.get(innerWidth) ?? 0)};
         this.#game().style.height = `${this.#held.height}px`;
         this.#screen.fit();
+    }
+
+    #noteHeight() {
+        if (!this.#held)
+            this.#heights.set(innerWidth, innerHeight);
     }
 
     /** The keyboard goes: the game comes down at once, and takes the page's size once the keyboard has gone. */
@@ -114,6 +122,7 @@ export class Keyboard {
     }
 
     #keepInSight() {
+        this.#noteHeight();
         const held = this.#held;
         // A page that was turned or grew is no keyboard's doing; one that is whole again has no keyboard left.
         const changed = held && (innerWidth !== held.width || innerHeight > held.height);
