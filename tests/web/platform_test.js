@@ -68,7 +68,9 @@ test('held upright, a picture covers the game until it is turned; the name, game
     await device.sees('V.1.5.5');
     await device.tap(places.play, places.create, places.africa, places.name);
     await page.keyboard.type('Ayla');
-    const sound = () => page.evaluate(() => [heard.sources.length, heard.music.context.state, heard.music.gain.value]);
+    // The effects of the last taps may still be on their way; the music must neither stop nor start again.
+    const sound = () => page.evaluate(() => [heard.sources.filter(source => source.loop).length,
+                                             heard.music.context.state, heard.music.gain.value]);
     const before = await sound();
     await turn(upright);
     // A tap on the picture reaches nothing below it.
