@@ -68,15 +68,16 @@ test('held upright, a picture covers the game until it is turned; the name, game
     await device.sees('V.1.5.5');
     await device.tap(places.play, places.create, places.africa, places.name);
     await page.keyboard.type('Ayla');
-    // The effects of the last taps may still be on their way; the music must neither stop nor start again.
+    // The menu's music, once it has arrived, must neither stop nor start again. Effects may still be arriving.
     const sound = () => page.evaluate(() => [heard.sources.filter(source => source.loop).length,
                                              heard.music.context.state, heard.music.gain.value]);
-    const before = await sound();
+    const playing = [1, 'running', 1];
+    await eventually(async () => assert.deepEqual(await sound(), playing));
     await turn(upright);
     // A tap on the picture reaches nothing below it.
     await device.tap(places.continue);
     await turn(phone.viewport);
-    assert.deepEqual(await sound(), before);
+    assert.deepEqual(await sound(), playing);
     await page.keyboard.type('x');
     await device.sees('Aylax');
     assert.equal(await page.$eval('canvas', canvas => canvas.width), 2532);
