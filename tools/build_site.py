@@ -19,6 +19,7 @@ sys.path.insert(0, str(ROOT))
 from art.brush.document import document  # noqa: E402
 from art.catalog import ArtError  # noqa: E402
 from art.interface.app_icon import app_icon  # noqa: E402
+from art.interface.turn_device import HEIGHT, WIDTH, turn_device  # noqa: E402
 from tools.atlas.cache import write_atomically  # noqa: E402
 from tools.atlas.render import rasterise  # noqa: E402
 
@@ -26,6 +27,8 @@ PAGE = ROOT / 'src/platform/web/page'
 # The columns of the text table: the game's code for each language, and the web's.
 LANGUAGES = (('ru', 'ru'), ('eu', 'zh'), ('tr', 'tr'), ('es', 'es'))
 ICON_SIDES = (180, 192, 512)
+# Pixels a point of the picture that asks to turn the device: sharp on the densest phones.
+TURN_SCALE = 3
 # What every start downloads after the page's scripts, and what each picture set adds up to the flags.
 START_FILES = ('kaldermoor.js', 'kaldermoor.wasm', 'ast/fonts/game.ttf', 'ast/fonts/title.otf')
 START_MODULES = ('preloader', 'mainmenus')
@@ -50,6 +53,14 @@ def icons():
         large.resize((side, side), Image.LANCZOS).save(png, 'PNG', optimize=True)
         files[f'icons/{side}.png'] = png.getvalue()
     return files
+
+
+def turn_picture():
+    size = (WIDTH * TURN_SCALE, HEIGHT * TURN_SCALE)
+    image = rasterise('turn_device', document(turn_device(), (0, 0, WIDTH, HEIGHT), size))
+    webp = io.BytesIO()
+    image.save(webp, 'WEBP', quality=85, method=6)
+    return {'turn.webp': webp.getvalue()}
 
 
 def files_in(folder, prefix=''):
@@ -77,7 +88,7 @@ def start_sizes(files):
 
 def site_files(build):
     """What the site holds, as bytes by path; the service worker, which names the game's files, comes last."""
-    files = files_in(PAGE) | icons() | files_in((build / 'ast').resolve(), 'ast/')
+    files = files_in(PAGE) | icons() | turn_picture() | files_in((build / 'ast').resolve(), 'ast/')
     files |= {name: (build / name).read_bytes() for name in ('kaldermoor.js', 'kaldermoor.wasm')}
 
     page = Template(files['index.html'].decode())

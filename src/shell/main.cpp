@@ -8,6 +8,7 @@
 #include "shell/sound_system.h"
 #include "village/village.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,11 +55,12 @@ void Main::fontsChanged() {
 }
 
 /// On the landscape screen that was measured, the game fills the height and runs on into the right-hand margin, where
-/// the main menu's black bar lies. On any other screen it is fitted in whole.
+/// the main menu's black bar lies, but no further. On any other screen it is fitted in whole.
 void Main::layOut() {
     const PixelSize screen = platform().canvas.size();
     if (screen == screenAtStart_ && screen.width >= screen.height) {
-        stage_.setViewport(viewPort);
+        const int shownWidth = std::min(viewPort.width, static_cast<int>(shownRight * gameScale));
+        stage_.setViewport({viewPort.x, viewPort.y, shownWidth, viewPort.height});
         Preloader::back->setScale(gameScale);
         return;
     }

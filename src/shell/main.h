@@ -14,6 +14,9 @@ class Main : public Application {
 public:
     static constexpr int designWidth = 800;
     static constexpr int designHeight = 600;
+    /// Where the main menu's right-hand black bar ends. A wide screen shows the design up to there and nothing beyond,
+    /// or a cloud that drifts in from the right would show past the bar.
+    static constexpr int shownRight = 1000;
 
     /// Device pixels in a design point.
     static inline double gameScale = 1;

@@ -42,6 +42,27 @@ TEST_F(StartUp, AWideScreenShowsWhatLiesRightOfTheDesignButNothingLeftOfIt) {
     EXPECT_EQ(game->device().canvas().pixel(100, 372), 0x000000U);
 }
 
+TEST_F(StartUp, OnAWideScreenTheCloudsNeverShowPastTheMainMenusBlackBar) {
+    struct Case {
+        PixelSize screen;
+        /// The first pixel right of the bar.
+        int pastTheBar;
+    };
+    // A desktop window, where the bar ends at 480 + 1.8 * 1000, and a phone, where it ends at 486 + 1.95 * 1000.
+    for (const Case& wide : {Case{{2400, 1080}, 2281}, Case{{2532, 1170}, 2437}}) {
+        launch("es", {.screen = wide.screen});
+        const OffscreenCanvas& canvas = game->device().canvas();
+        // Clouds come back at design x 800, as wide as they are.
+        for (int frame = 0; frame < 150; ++frame) {
+            game->frames(1);
+            game->application().draw();
+            for (const int x : {wide.pastTheBar, wide.screen.width - 1})
+                for (int y = 0; y < wide.screen.height; y += 3)
+                    ASSERT_EQ(canvas.pixel(x, y), 0x000000U) << "frame " << frame << ", pixel " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(StartUp, AfterARotationTheGameIsWholeAndTappable) {
     launch("es", {.screen = {1280, 720}});
     game->device().canvas().resize({400, 900});

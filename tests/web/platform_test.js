@@ -21,11 +21,10 @@ async function startGame(device, strings) {
 
 test('turned or resized, the game stays whole; back asks, then quits to a page that starts it again', async t => {
     const strings = await spanish(t);
-    const device = await Device.start(t, {...phone, viewport: {width: 390, height: 844}});
+    const device = await Device.start(t, {...phone, viewport: {width: 620, height: 600}});
     const {page} = device;
     await device.openSlots(flag);
     await startGame(device, strings);
-    await device.shot('upright');
     for (const viewport of [phone.viewport, {width: 620, height: 600}]) {
         await device.resize(viewport);
         const width = () => page.$eval('canvas', canvas => canvas.width);
@@ -49,6 +48,45 @@ test('turned or resized, the game stays whole; back asks, then quits to a page t
     await device.shot('quit');
     await page.getByRole('button', {name: 'Volver a jugar'}).tap();
     await device.sees('SELECT YOUR LANGUAGE');
+    assert.deepEqual(device.errors, []);
+});
+
+test('held upright, a picture covers the game until it is turned; the name, game and music go on', async t => {
+    const strings = await spanish(t);
+    const upright = {width: 390, height: 844};
+    const device = await Device.start(t, {...phone, viewport: upright});
+    const {page} = device;
+    await page.addInitScript(overhear);
+    const covered = () => page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
+    const turn = async viewport => {
+        await page.setViewportSize(viewport);
+        await eventually(async () => assert.equal(await covered(), viewport === upright ? 'turnDevice' : 'screen'));
+    };
+    await device.open();
+    await device.sees('SELECT YOUR LANGUAGE');
+    await eventually(async () => assert.equal(await covered(), 'turnDevice'));
+    await device.shot('upright');
+
+    await turn(phone.viewport);
+    await device.tap(flag);
+    await device.sees('V.1.5.5');
+    await device.tap(places.play, places.create, places.africa, places.name);
+    await page.keyboard.type('Ayla');
+    // The menu's music, once it has arrived, must neither stop nor start again. Effects may still be arriving.
+    const sound = () => page.evaluate(() => [heard.sources.filter(source => source.loop).length,
+                                             heard.music.context.state, heard.music.gain.value]);
+    const playing = [1, 'running', 1];
+    await eventually(async () => assert.deepEqual(await sound(), playing));
+    await turn(upright);
+    // A tap on the picture reaches nothing below it.
+    await device.tap(places.continue);
+    await turn(phone.viewport);
+    assert.deepEqual(await sound(), playing);
+    await page.keyboard.type('x');
+    await device.sees('Aylax');
+    assert.equal(await page.$eval('canvas', canvas => canvas.width), 2532);
+    await device.tap(places.continue);
+    await device.sees(strings.tutorialTitleString);
     assert.deepEqual(device.errors, []);
 });
 
@@ -333,25 +371,75 @@ test('a browser that cannot decode the sounds plays in silence', async t => {
     assert.deepEqual(device.errors, []);
 });
 
-test('the name stays in sight above the keyboard, where the button beside it still works', async t => {
+/** Runs in the page: a keyboard that covers the page leaves its layout alone and shrinks what can be seen of it. */
+function coverBelow(height) {
+    if (height === null)
+        delete visualViewport.height;
+    else
+        Object.defineProperty(visualViewport, 'height', {value: height, configurable: true});
+    visualViewport.dispatchEvent(new Event('resize'));
+}
+
+const shrunk = height => ({...phone.viewport, height});
+/** What each keyboard does in turn to the page: it covers all but so many pixels of it, or makes it so large. */
+const keyboards = {
+    'covers the page': [{covers: 170}],
+    'shrinks the page': [{page: shrunk(170)}],
+    'covers the page, then shrinks it': [{covers: 170}, {page: shrunk(170)}],
+    'shrinks the page, then covers more of it': [{page: shrunk(220)}, {covers: 150}],
+    'shrinks the page, which is turned upright and back': [{page: shrunk(170)}, {page: {width: 390, height: 500}},
+                                                          {page: shrunk(170)}],
+    'is a hardware one': [],
+};
+
+test('under every keyboard the name stays in sight with the game around it, and the game comes back whole', async t => {
     const strings = await spanish(t);
     const device = await Device.start(t, phone);
     const {page} = device;
-    await device.openSlots(flag);
-    await device.tap(places.create, places.africa, places.name);
-    await page.keyboard.type('A name that is far too long');
-    assert.equal(await page.inputValue('input'), 'A name that ');
+    const box = selector => page.locator(selector).boundingBox();
+    for (const [keyboard, steps] of Object.entries(keyboards)) {
+        await device.openSlots(flag);
+        await device.tap(places.create, places.africa, places.name);
+        await page.keyboard.type('A name that is far too long');
+        assert.equal(await page.inputValue('input'), 'A name that ');
 
-    const aboveKeyboard = 150;
-    await page.evaluate(value => {
-        Object.defineProperty(visualViewport, 'height', {value});
-        visualViewport.dispatchEvent(new Event('resize'));
-    }, aboveKeyboard);
-    const field = await page.locator('input').boundingBox();
-    assert.ok(field.y >= 0 && field.y + field.height <= aboveKeyboard + 1);
-    await page.touchscreen.tap((await device.locate(places.continue)).x, field.y + field.height / 2);
-    await device.sees(strings.tutorialTitleString);
-    assert.equal((await page.locator('canvas').boundingBox()).y, 0);
+        const continueX = (await device.locate(places.continue)).x;
+        let visible = phone.viewport.height;
+        for (const {covers, page: size} of steps) {
+            if (size)
+                await page.setViewportSize(size);
+            else
+                await page.evaluate(coverBelow, covers);
+            visible = Math.min(covers ?? visible, size?.height ?? visible);
+        }
+        // Tapped again while the keyboard is up, the field opens it anew.
+        for (const tapped of [false, true]) {
+            if (tapped) {
+                const field = await box('input');
+                await page.touchscreen.tap(field.x + field.width / 2, field.y + field.height / 2);
+            }
+            await eventually(async () => {
+                const [field, game] = [await box('input'), await box('canvas')];
+                const inSight = field.y >= 0 && field.y + field.height <= visible + 1;
+                assert.ok(inSight, `${keyboard}: the field is at ${field.y}`);
+                assert.deepEqual([game.width, game.height], [phone.viewport.width, phone.viewport.height], keyboard);
+                assert.ok(game.y <= 0 && game.y + game.height >= visible, `${keyboard}: the game is at ${game.y}`);
+            });
+            assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+        }
+        await device.shot(`keyboard-${keyboard.replaceAll(' ', '-').replaceAll(',', '')}`);
+
+        // The button beside the field still works, and closes the keyboard.
+        const field = await box('input');
+        await page.touchscreen.tap(continueX, field.y + field.height / 2);
+        await device.sees(strings.tutorialTitleString);
+        await page.evaluate(coverBelow, null);
+        await page.setViewportSize(phone.viewport);
+        await eventually(async () => assert.deepEqual(await box('canvas'), {x: 0, y: 0, ...phone.viewport}));
+        assert.deepEqual(await page.$eval('canvas', canvas => [canvas.width, canvas.height]), [2532, 1170]);
+    }
+    await device.shot('keyboard-closed');
+    assert.deepEqual(device.errors, []);
 });
 
 test('a second tab downloads and touches nothing, says why in the best language known, and plays once the first is closed', async t => {

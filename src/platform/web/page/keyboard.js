@@ -1,9 +1,25 @@
-/** An unseen input over the game's own field: it brings up the device's keyboard and its input methods. */
+/** Space between the field and the top of a keyboard, in CSS pixels. */
+const margin = 8;
+/** How long a keyboard may take to go away and give the page its height back. */
+const longestClosing = 1000;
+
+/**
+ * An unseen input over the game's own field: it brings up the device's keyboard and its input methods.
+ *
+ * Keyboards either cover the page (the visual viewport shrinks) or make it shorter (the layout viewport shrinks), and
+ * some do one and then the other. The game keeps the size it had when the field opened, so that a shorter page does
+ * not shrink it to a strip, and is lifted as far as the keyboard covers the field.
+ */
 export class Keyboard {
     #run;
     #screen;
     #input = document.getElementById('typing');
     #composing = '';
+    /** The page's size when the field opened, which the game keeps while the keyboard is up. */
+    #held = null;
+    /** The page's height at each width that it had without a keyboard: a device turned while typing comes back. */
+    #heights = new Map();
+    #release = 0;
 
     constructor(run, screen) {
         this.#run = run;
@@ -20,7 +36,10 @@ export class Keyboard {
             // The game's caret is always at the end.
             input.setSelectionRange(input.value.length, input.value.length);
         });
-        run.listen(input, 'blur', () => this.#keepInSight());
+        // A keyboard that is still up sends no resize when the field is opened anew.
+        run.listen(input, 'focus', () => this.#keepInSight());
+        run.listen(input, 'blur', () => this.#letGo());
+        run.listen(window, 'resize', () => this.#keepInSight());
         run.listen(visualViewport, 'resize', () => this.#keepInSight());
         run.listen(visualViewport, 'scroll', () => this.#keepInSight());
     }
@@ -33,6 +52,7 @@ export class Keyboard {
                                     width: length(width), height: length(height)});
         // A keyboard that the player has put away comes back only on a fresh focus.
         input.blur();
+        this.#hold();
         input.value = text;
         input.hidden = false;
         input.focus();
@@ -66,11 +86,63 @@ export class Keyboard {
             input.value = accepted;
     }
 
-    /** Lifts the game as far as the keyboard covers the field, where the browser has not done so itself. */
+    #typing() {
+        return document.activeElement === this.#input;
+    }
+
+    /** A field tapped again while the keyboard still shortens the page keeps the size from before the keyboard. */
+    #hold() {
+        clearTimeout(this.#release);
+        this.#noteHeight();
+        const held = this.#held;
+        if (!held || held.width !== innerWidth || held.height <= innerHeight)
+            this.#held = {width: innerWidth, height: Math.max(innerHeight, this.#heights.get(innerWidth) ?? 0)};
+        this.#game().style.height = `${this.#held.height}px`;
+        this.#screen.fit();
+    }
+
+    #noteHeight() {
+        if (!this.#held)
+            this.#heights.set(innerWidth, innerHeight);
+    }
+
+    /** The keyboard goes: the game comes down at once, and takes the page's size once the keyboard has gone. */
+    #letGo() {
+        this.#keepInSight();
+        clearTimeout(this.#release);
+        if (this.#held)
+            this.#release = setTimeout(() => this.#unhold(), longestClosing);
+    }
+
+    #unhold() {
+        clearTimeout(this.#release);
+        this.#held = null;
+        this.#game().style.height = '';
+        this.#screen.fit();
+    }
+
     #keepInSight() {
+        this.#noteHeight();
+        const held = this.#held;
+        // A page that was turned or grew is no keyboard's doing; one that is whole again has no keyboard left.
+        const changed = held && (innerWidth !== held.width || innerHeight > held.height);
+        if (changed && this.#typing())
+            this.#hold();
+        else if (changed || (held && innerHeight === held.height && !this.#typing()))
+            this.#unhold();
+        this.#lift();
+    }
+
+    /** Lifts the game as far as the keyboard covers the field, where the browser has not done so itself. */
+    #lift() {
         const input = this.#input;
-        const covered = input.offsetTop + input.offsetHeight - (visualViewport.offsetTop + visualViewport.height);
-        const lift = document.activeElement === input ? Math.max(0, covered) : 0;
-        input.parentElement.style.transform = lift > 0 ? `translateY(${-lift}px)` : '';
+        const visibleTop = visualViewport.offsetTop;
+        const covered = input.offsetTop + input.offsetHeight + margin - (visibleTop + visualViewport.height);
+        const lift = this.#typing() ? Math.max(0, Math.min(covered, input.offsetTop - visibleTop)) : 0;
+        this.#game().style.transform = lift > 0 ? `translateY(${-lift}px)` : '';
+    }
+
+    #game() {
+        return this.#input.parentElement;
     }
 }

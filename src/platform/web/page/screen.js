@@ -21,7 +21,7 @@ export class Screen {
         run.listen(canvas, 'contextrestored', () => this.#renew());
         // A phone may take a canvas's memory away in the background, and report a rotation late.
         run.listen(document, 'visibilitychange', () => document.hidden || this.#renew());
-        run.listen(visualViewport, 'resize', () => this.#hasItsSize() || this.#renew());
+        run.listen(visualViewport, 'resize', () => this.fit());
     }
 
     /** Full screen and landscape, where the browser allows them. From the home screen the manifest sees to both. */
@@ -34,6 +34,12 @@ export class Screen {
         } catch {
             // The game fits itself into whatever it is given.
         }
+    }
+
+    /** Takes the size that the page now gives the canvas, if that changed. */
+    fit() {
+        if (!this.#hasItsSize())
+            this.#renew();
     }
 
     width() {

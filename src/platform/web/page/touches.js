@@ -37,9 +37,12 @@ export class Touches {
         run.listen(canvas, 'pointerup', event => event.pointerId === this.#pointer && this.#lift(event));
         run.listen(canvas, 'pointercancel', event => event.pointerId === this.#pointer && this.#cancel());
         run.listen(document, 'visibilitychange', () => this.#pointer !== null && this.#cancel());
-        // These would take the focus from the name's field, zoom on a double tap or open a menu.
-        for (const type of ['mousedown', 'touchend', 'contextmenu'])
-            run.listen(canvas, type, event => event.cancelable && event.preventDefault());
+        // These would take the focus from the name's field, zoom on a double tap or open a menu. The picture that
+        // covers the game while the device is upright must not take the name away either.
+        for (const target of [canvas, document.getElementById('turnDevice')]) {
+            for (const type of ['mousedown', 'touchend', 'contextmenu'])
+                run.listen(target, type, event => event.cancelable && event.preventDefault());
+        }
     }
 
     #lift(event) {
