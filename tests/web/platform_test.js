@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import {Device, eventually, phone, smallPhone} from './device.js';
+import {compact, Device, eventually, phone, smallPhone} from './device.js';
 import {Driver, places} from './driver.js';
 
 const flag = places.spanish;
@@ -46,6 +46,19 @@ test('turned or resized, the game stays whole; back asks, then quits to a page t
     await page.getByRole('button', {name: 'Volver a jugar'}).tap();
     await device.sees('SELECT YOUR LANGUAGE');
     assert.deepEqual(device.errors, []);
+});
+
+test('captions take the capitals of the chosen language, as on the desktop', async t => {
+    const driver = await Driver.atSlots(t, {flag: places.turkish});
+    await driver.tap(places.create, 30);
+    const device = await Device.start(t, phone);
+    await device.openSlots(places.turkish);
+    await device.tap(places.create);
+    const expected = compact(await driver.reading());
+    for (const caption of ['BÖLGESEÇİN', 'AFRİKA', 'BAŞLANGIÇ', 'MİLYONYILÖNCE', 'görmekiçinbirbölgeye'])
+        assert.ok(expected.includes(caption), `"${caption}" is not in "${expected}"`);
+    await eventually(async () => assert.equal(compact(await device.reading()), expected));
+    await device.shot('turkish-regions');
 });
 
 test('storage that is full or refused is a failed write with its notice, and the old save stays', async t => {
