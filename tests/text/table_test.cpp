@@ -23,7 +23,7 @@ TEST(TextTable, TurkishWritesItsDottedCapitalOnlyWhereACapitalStands) {
     const std::u32string smallLetters = U"abcçdefgğhıijklmnoöpqrsştuüvwxyzâîû";
     // Words that once stood with a capital in mid-sentence; upper-casing gives their capitals now.
     const std::regex midSentence(
-        "(?:[a-z,]|ç|ğ|ı|ö|ş|ü|â) (?:İçin|İşçi|İşle|İnşa|İnsan|İlk|İkinci|İste|İsti|İzin|İndi)");
+        "(?:[a-z,]|ç|ğ|ı|ö|ş|ü|â) (?:İçin|İşçi|İşle|İnşa|İnsan|İlk\\b|İkinci|İste|İsti|İzin|İndi)");
     const auto dottedAfterASmallLetter = [&smallLetters](const std::u32string& text) {
         for (std::size_t at = 1; at < text.size(); ++at)
             if (text[at] == U'\u0130' && smallLetters.find(text[at - 1]) != std::u32string::npos)
