@@ -17,8 +17,10 @@ public:
     virtual double now() = 0;
     /// Uniform, from 0 up to but not including 1.
     virtual double random() = 0;
-    /// Upper-cases by the Unicode mapping that knows no language.
+    /// Upper-cases by the Unicode mapping, and by the rules of the language last set.
     virtual std::string upperCase(const std::string& text) = 0;
+    /// The code of the language whose texts are upper-cased from now on, such as "tr".
+    virtual void setLanguage(const std::string& code) = 0;
 
     virtual void keepAwake() = 0;
     virtual void openLink(const std::string& address) = 0;

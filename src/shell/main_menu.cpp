@@ -12,6 +12,7 @@
 #include "flow/score_window.h"
 #include "flow/tutorial.h"
 #include "flow/victory_screen.h"
+#include "platform/platform.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
 #include "shell/custom_dialog_window.h"
@@ -51,6 +52,7 @@ Window* addWindow(Node& layer, double x, double y) {
 MainMenu::MainMenu() {
     Stage::current().setColor(Colors::BLACK_COLOR);
     Strings::init(Preloader::language);
+    platform().system.setLanguage(Preloader::language);
     showSplash();
 }
 

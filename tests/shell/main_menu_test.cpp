@@ -4,7 +4,9 @@
 #include "shell/main_menu.h"
 #include "shell/sound_system.h"
 #include "support/game_test.h"
+#include "text/strings.h"
 #include "ui/check_button.h"
+#include "ui/dialog_window.h"
 #include "ui/super_button.h"
 #include "village/village.h"
 
@@ -12,7 +14,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 
 constexpr Point musicSwitch = {721, 31};
 constexpr Point soundSwitch = {771, 31};
@@ -53,6 +57,23 @@ TEST_F(MainMenuTest, EveryLinkCanBeReached) {
         game->tap(place);
     EXPECT_THAT(game->device().links, ElementsAre(PromoPanel::vdLink, PromoPanel::vdLink, PromoPanel::vdLink,
                                                   PromoPanel::fbLink, PromoPanel::twLink, PromoPanel::vkLink));
+}
+
+TEST_F(MainMenuTest, CaptionsAndTitlesTakeTheCapitalsOfTheChosenLanguage) {
+    // Turkish dots the capital of its dotted i; the others have one i, whose capital is I.
+    const std::map<std::string, std::vector<std::string>> shown = {
+        {"tr", {"DİĞER\nOYUNLARIMIZ", "YAPIMCILAR", "BİZE KATILIN:", "EĞİTİM"}},
+        {"es", {"CRÉDITOS", "SÍGUENOS:", "TUTORIAL"}},
+        {"ru", {"АВТОРЫ", "ОБУЧЕНИЕ"}},
+    };
+    for (const auto& [language, captions] : shown) {
+        SCOPED_TRACE(language);
+        launch(language);
+        DialogWindow::base(Strings::tutorialTitleString, Strings::tutorialDescString);
+        for (const std::string& caption : captions)
+            EXPECT_THAT(game->texts(), Contains(Field(&ShownText::text, caption)));
+        EXPECT_THAT(game->texts(), Contains(Field(&ShownText::text, Strings::tutorialDescString)));
+    }
 }
 
 } // namespace

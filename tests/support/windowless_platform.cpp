@@ -38,7 +38,7 @@ void WindowlessPlatform::type(Application& application, const std::string& text)
     application.textEdited(line_->text(), "");
 }
 
-std::string WindowlessPlatform::upperCase(const std::string& text) { return unicodeUpperCase(text); }
+std::string WindowlessPlatform::upperCase(const std::string& text) { return unicodeUpperCase(text, language_); }
 
 void WindowlessPlatform::trace(const std::string& line) {
     if (logs_)

@@ -50,6 +50,7 @@ private:
     double now() override { return static_cast<double>(frames_) * 1000 / framesPerSecond; }
     double random() override { return static_cast<double>(generator_()) / (generator_.max() + 1.0); }
     std::string upperCase(const std::string& text) override;
+    void setLanguage(const std::string& code) override { language_ = code; }
     void keepAwake() override {}
     void openLink(const std::string& address) override { links.push_back(address); }
     void quit() override { hasQuit = true; }
@@ -69,6 +70,7 @@ private:
     std::mt19937 generator_;
     std::optional<TypedLine> line_;
     std::string programFolder_;
+    std::string language_;
     SdlFonts fonts_;
     OffscreenCanvas canvas_;
     FileAssets assets_;

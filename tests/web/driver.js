@@ -8,7 +8,7 @@ import {build} from './host.js';
 
 /** Design points. */
 export const places = {
-    chinese: [200, 220], spanish: [325, 220], russian: [450, 220],
+    chinese: [200, 220], spanish: [325, 220], russian: [450, 220], turkish: [580, 220],
     play: [690, 275], support: [690, 440], create: [400, 140], load: [610, 140],
     africa: [320, 370], name: [480, 560], continue: [740, 555], noTutorial: [455, 360],
     gather: [303, 186], endTurn: [710, 565],

@@ -90,6 +90,19 @@ test('held upright, a picture covers the game until it is turned; the name, game
     assert.deepEqual(device.errors, []);
 });
 
+test('captions take the capitals of the chosen language, as on the desktop', async t => {
+    const driver = await Driver.atSlots(t, {flag: places.turkish});
+    await driver.tap(places.create, 30);
+    const device = await Device.start(t, phone);
+    await device.openSlots(places.turkish);
+    await device.tap(places.create);
+    const expected = compact(await driver.reading());
+    for (const caption of ['BÖLGESEÇİN', 'AFRİKA', 'BAŞLANGIÇ', 'MİLYONYILÖNCE', 'görmekiçinbirbölgeye'])
+        assert.ok(expected.includes(caption), `"${caption}" is not in "${expected}"`);
+    await eventually(async () => assert.equal(compact(await device.reading()), expected));
+    await device.shot('turkish-regions');
+});
+
 test('storage that is full or refused is a failed write with its notice, and the old save stays', async t => {
     const strings = await spanish(t);
     const device = await Device.start(t, smallPhone);

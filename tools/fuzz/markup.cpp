@@ -19,7 +19,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(data, data + size);
     EvenFonts fonts;
-    for (const std::string& variant : {text, unicodeUpperCase(text)})
+    for (const std::string& variant : {text, unicodeUpperCase(text, "")})
         if (layOutText(variant, {.centred = size % 2 == 0, .markup = true}, {60, 40}, fonts).plainText.size() > size)
             std::abort();
     return 0;

@@ -10,7 +10,7 @@ double SdlSystem::now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::string SdlSystem::upperCase(const std::string& text) { return unicodeUpperCase(text); }
+std::string SdlSystem::upperCase(const std::string& text) { return unicodeUpperCase(text, language_); }
 
 void SdlSystem::keepAwake() { SDL_DisableScreenSaver(); }
 

@@ -30,6 +30,7 @@ public:
     double now() override { return call<double>("now"); }
     double random() override { return call<double>("random"); }
     std::string upperCase(const std::string& text) override { return call<std::string>("upperCase", text); }
+    void setLanguage(const std::string& code) override { call("setLanguage", code); }
     void keepAwake() override { call("keepAwake"); }
     void openLink(const std::string& address) override { call("openLink", address); }
     void quit() override { call("quit"); }

@@ -1,6 +1,13 @@
-/** The clock, chance, links, the wake lock and the log. */
+/**
+ * Where a language's capital differs from the one that knows no language. Turkish has a dotted and a dotless i; a
+ * browser's own mapping already turns the dotless one into I, but would take the dot off the other.
+ */
+const ownCapitals = {tr: {i: '\u0130'}};
+
+/** The clock, chance, links, the wake lock, upper-casing and the log. */
 export class System {
     #run;
+    #ownCapitals = {};
     #keepsAwake = false;
     /** The promise of a wake lock that is asked for or held. */
     #wakeLock = null;
@@ -22,9 +29,13 @@ export class System {
     /** One character for each, as on the desktop: ß does not become SS. */
     upperCase(text) {
         return Array.from(text, character => {
-            const upper = character.toUpperCase();
+            const upper = this.#ownCapitals[character] ?? character.toUpperCase();
             return upper.length === character.length ? upper : character;
         }).join('');
+    }
+
+    setLanguage(code) {
+        this.#ownCapitals = ownCapitals[code] ?? {};
     }
 
     keepAwake() {
