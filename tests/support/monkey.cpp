@@ -1,5 +1,8 @@
 #include "support/monkey.h"
 
+#include "support/bot.h"
+#include "support/launch.h"
+
 #include "flow/create_game_menu.h"
 #include "flow/credits_menu.h"
 #include "flow/game_menu.h"
@@ -73,13 +76,20 @@ void Monkey::act() {
             break;
         }
     }
+    // First the screen, whose check tells why a save was refused.
+    checkScreen();
     if (Village::inGame && Village::turnNum == turn + 1) {
         ++turns;
         checkSaves();
     }
-    checkScreen();
     if (game_->device().hasQuit)
         relaunch();
+}
+
+void Monkey::loadFirstGame() {
+    reachMainMenu(*game_, "es");
+    Bot(*game_).loadGame();
+    checkScreen();
 }
 
 Point Monkey::anywhere() { return {below(840) - 20.0, below(620) - 10.0}; }
@@ -158,8 +168,14 @@ void Monkey::checkScreen() {
 }
 
 void Monkey::checkSaves() const {
+    bool turnSaved = false;
     for (const auto& [name, text] : storage_.records) {
-        const std::string damage = name == "stat" ? "" : findDamage(nlohmann::json::parse(text).at("saveData"));
+        if (name == "stat")
+            continue;
+        const nlohmann::json saveData = nlohmann::json::parse(text).at("saveData");
+        const std::string damage = findDamage(saveData);
         require(damage.empty(), "a saved game will not load: " + damage);
+        turnSaved = turnSaved || saveData.at("turnNum") == Village::turnNum;
     }
+    require(turnSaved, "the turn was not saved");
 }
