@@ -1,8 +1,5 @@
 #include "support/monkey.h"
 
-#include "support/bot.h"
-#include "support/launch.h"
-
 #include "flow/create_game_menu.h"
 #include "flow/credits_menu.h"
 #include "flow/game_menu.h"
@@ -15,6 +12,8 @@
 #include "shell/main_menu.h"
 #include "shell/preloader.h"
 #include "shell/progress_bar_window.h"
+#include "support/bot.h"
+#include "support/launch.h"
 #include "ui/dialog_window.h"
 #include "ui/super_quad.h"
 #include "village/village.h"
