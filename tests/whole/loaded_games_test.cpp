@@ -244,7 +244,9 @@ TEST(LoadedGames, StagesMustAgreeWithTheLevelReached) {
     const json levelBehind = changed(lateAfrica, {{"/correntEvolveLevel", 1}});
     for (const json& game : {firstNotTaken, noneListed, levelBehind})
         EXPECT_EQ(findDamage(game), "humansArray does not agree with correntEvolveLevel");
-    EXPECT_EQ(findDamage(goodGames()[earlyEast]), "") << "the East begins with every stage taken";
+    // As the game writes them, after evolving, and in the East, which begins with every stage taken.
+    for (const GoodGame game : {lateAfrica, endlessAfrica, earlyEast})
+        EXPECT_EQ(findDamage(goodGames()[game]), "") << game;
 }
 
 } // namespace
