@@ -77,7 +77,8 @@ void Monkey::act() {
     }
     // First the screen, whose check tells why a save was refused.
     checkScreen();
-    if (Village::inGame && Village::turnNum == turn + 1) {
+    // The last turn has no next one that a whole number could hold, so this subtracts rather than adds.
+    if (Village::inGame && Village::turnNum - 1 == turn) {
         ++turns;
         checkSaves();
     }
