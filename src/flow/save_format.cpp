@@ -153,6 +153,17 @@ void readArray(const json& stored, std::vector<Element>& array, std::size_t long
     }
 }
 
+/// Stages are taken in order and counted by the level, so that evolving goes on from the stage reached. A stage that
+/// the array leaves out keeps its reset, where only the first is taken.
+void requireStagesAgree(const json& saveData, const std::vector<SavedStage>& stages) {
+    const int level = saveData.at("correntEvolveLevel").get<int>();
+    for (int stage = 1; stage <= Evolution::stageCount; ++stage) {
+        const std::size_t index = stage - 1;
+        const bool taken = index < stages.size() ? stages[index].taken : stage == 1;
+        require(taken == (stage <= level), "humansArray does not agree with correntEvolveLevel");
+    }
+}
+
 } // namespace
 
 json writeSaveData(const SavedArrays& arrays) {
@@ -171,7 +182,7 @@ std::string findDamage(const json& saveData) {
     try {
         require(saveData.is_object(), "saveData is not an object");
         readFields(saveData, [](const auto& /*field*/, const auto& /*value*/) {});
-        readSavedArrays(saveData);
+        requireStagesAgree(saveData, readSavedArrays(saveData).humansArray);
         return "";
     } catch (const Damage& damage) {
         return damage.what();

@@ -16,12 +16,14 @@ constexpr SavedRange notNegative = {.lowest = 0};
 constexpr SavedRange fromOne = {.lowest = 1};
 constexpr SavedRange share = {0, 1};
 constexpr SavedRange shareOrUnset = {0, 1, true};
-/// Far enough from the 32-bit limits to go on counting.
-constexpr SavedRange counter = {-1e9, 1e9};
-constexpr SavedRange turns = {1, counter.highest};
-constexpr SavedRange people = {0, 1e12};
+/// Counting stops at the 32-bit limits, so any whole number can go on.
+constexpr SavedRange counter = anyNumber;
+constexpr SavedRange turns = fromOne;
+// A land of infinite yield where nobody works makes not-a-number, and through it the people and the stocks.
+constexpr SavedRange people = {0, 1e12, true};
+constexpr SavedRange stock = anything;
 /// The stock is turned into levels one threshold at a time, which must come to an end.
-constexpr SavedRange culture = {0, 1e12};
+constexpr SavedRange culture = {0, 1e12, true};
 constexpr SavedRange seeds = {1, 1001};
 constexpr SavedRange regions = {Region::africa, Region::east};
 constexpr SavedRange difficulties = {Difficulty::settler, Difficulty::deity};
@@ -52,15 +54,15 @@ constexpr SavedField fields[] = {
     {KEY(GameState, beforeRisk), anything},
     {KEY(GameState, finalPowerNum), derived},
     {KEY(GameState, cultSumNum), culture},
-    {KEY(GameState, prodSumNum), anyNumber},
+    {KEY(GameState, prodSumNum), stock},
     {KEY(GameState, techPointsNum), anyNumber},
     {KEY(GameState, resetPointsNum), anything},
     {KEY(GameState, techLevelNum), fromOne},
-    {KEY(GameState, evolutionPointsNum), anyNumber},
+    {KEY(GameState, evolutionPointsNum), stock},
     {KEY(GameState, pointsNeedtoTechLevel), fromOne},
     {KEY(GameState, passiveCultBonus), notNegative},
     {KEY(GameState, passiveProdBonus), notNegative},
-    {KEY(GameState, workersAtCenterNum), people},
+    {KEY(GameState, workersAtCenterNum), notNegative},
     {KEY(GameState, baseCenterWorkers), anything},
 
     {KEY(GameState, workersAtWoodNum), notNegative},

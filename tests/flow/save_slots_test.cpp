@@ -7,6 +7,7 @@
 #include "village/evolution.h"
 #include "village/map_manager.h"
 #include "village/village.h"
+#include "village/whole.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,7 @@
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -67,6 +69,7 @@ TEST_F(SaveSlots, AGameComesBackExactlyInTheNextRun) {
     Buildings::build2->setLevel(1);
     MapManager::building2->setVisible(true);
     Evolution::setBestEvolution();
+    Village::correntEvolveLevel = Evolution::stageCount;
     Tutorial::tutorialLimit = true;
     Tutorial::hint28->setComplited(true);
     // The era's dialog keeps the event check from moving anything after the save.
@@ -124,7 +127,7 @@ TEST_F(SaveSlots, ADamagedRecordShowsAsEmptyAndIsSetAsideBeforeItIsOverwritten) 
         {with("/techPointsNum", 1LL << 31), "techPointsNum"},
         {with("/won", 1), "won"},
         {with("/foodModNum", "1"), "foodModNum"},
-        {with("/peopleNum", nullptr), "peopleNum"},
+        {with("/powerModNum", nullptr), "powerModNum"},
         {with("/terrType", 7), "terrType"},
         {with("/pointsNeedtoTechLevel", 0), "pointsNeedtoTechLevel"},
         {with("/cultSumNum", 1e300), "cultSumNum"},
@@ -177,12 +180,11 @@ TEST_F(SaveSlots, WhateverPassesTheCheckCanBePlayed) {
                 MainMenu::village->openTechMenu();
                 MainMenu::village->openBuildMenu();
                 MainMenu::village->openInfoMenu();
-                ASSERT_EQ(Village::turnNum, saved["turnNum"].get<int>() + 1) << path << " was " << extreme;
+                ASSERT_EQ(Village::turnNum, whole(saved["turnNum"].get<double>() + 1)) << path << " was " << extreme;
                 ScoreWindow::exit();
                 ASSERT_EQ(findDamage(stored()), "") << path << " was " << extreme;
+                ASSERT_THAT(takeWarnings(), IsEmpty()) << path << " was " << extreme;
             }
-        // Some of these games ran out of the ranges in their next turn, and were not saved.
-        takeWarnings();
     }
 }
 

@@ -12,6 +12,8 @@
 #include "shell/main_menu.h"
 #include "shell/preloader.h"
 #include "shell/progress_bar_window.h"
+#include "support/bot.h"
+#include "support/launch.h"
 #include "ui/dialog_window.h"
 #include "ui/super_quad.h"
 #include "village/village.h"
@@ -73,13 +75,21 @@ void Monkey::act() {
             break;
         }
     }
-    if (Village::inGame && Village::turnNum == turn + 1) {
+    // First the screen, whose check tells why a save was refused.
+    checkScreen();
+    // The last turn has no next one that a whole number could hold, so this subtracts rather than adds.
+    if (Village::inGame && Village::turnNum - 1 == turn) {
         ++turns;
         checkSaves();
     }
-    checkScreen();
     if (game_->device().hasQuit)
         relaunch();
+}
+
+void Monkey::loadFirstGame() {
+    reachMainMenu(*game_, "es");
+    Bot(*game_).loadGame();
+    checkScreen();
 }
 
 Point Monkey::anywhere() { return {below(840) - 20.0, below(620) - 10.0}; }
@@ -158,8 +168,14 @@ void Monkey::checkScreen() {
 }
 
 void Monkey::checkSaves() const {
+    bool turnSaved = false;
     for (const auto& [name, text] : storage_.records) {
-        const std::string damage = name == "stat" ? "" : findDamage(nlohmann::json::parse(text).at("saveData"));
+        if (name == "stat")
+            continue;
+        const nlohmann::json saveData = nlohmann::json::parse(text).at("saveData");
+        const std::string damage = findDamage(saveData);
         require(damage.empty(), "a saved game will not load: " + damage);
+        turnSaved = turnSaved || saveData.at("turnNum") == Village::turnNum;
     }
+    require(turnSaved, "the turn was not saved");
 }

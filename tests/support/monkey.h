@@ -13,6 +13,8 @@ public:
     Monkey(std::map<std::string, std::string> records, unsigned seed);
 
     void act();
+    /// Goes from the launch straight into the game of the first used slot, as a player would.
+    void loadFirstGame();
 
     /// How many turns it has seen end.
     int turns = 0;

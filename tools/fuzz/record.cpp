@@ -1,4 +1,4 @@
-// Any bytes in a save slot show as an empty row, or as a game that loads and plays a turn.
+// Any bytes in a save slot show as an empty row, or as a game that loads, plays a turn and saves it.
 
 #include "flow/profiles_menu.h"
 #include "flow/save_slot.h"
@@ -9,6 +9,8 @@
 #include "village/village.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -48,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     closeDialogs(launched.game);
     if (Village::inGame)
         MainMenu::village->nextTurn();
+    for (const std::string& warning : device.warnings)
+        if (warning.starts_with("the game was not saved")) {
+            std::fprintf(stderr, "a game that loaded was not saved: %s\n", warning.c_str());
+            std::abort();
+        }
     closeDialogs(launched.game);
     ScoreWindow::exit();
     return 0;
