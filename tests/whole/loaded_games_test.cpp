@@ -97,6 +97,9 @@ private:
         static constexpr const char* arrays[] = {"techesArray", "buildsArray", "humansArray", "mapManagerArray",
                                                  "hintsArray"};
         json& array = game[arrays[below(std::size(arrays))]];
+        // An earlier change may have put another value in its place.
+        if (!array.is_array())
+            return "no array to cut";
         array.erase(array.begin() + below(array.size() + 1), array.end());
         return std::string("an array cut to ") + std::to_string(array.size());
     }
