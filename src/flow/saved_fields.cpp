@@ -21,6 +21,8 @@ constexpr SavedRange counter = anyNumber;
 constexpr SavedRange turns = fromOne;
 // A land of infinite yield where nobody works makes not-a-number, and through it the people and the stocks.
 constexpr SavedRange people = {0, 1e12, true};
+/// Refugees are weighed against the people, and through not-a-number people so are their debuff and the culture.
+constexpr SavedRange cultureFactor = {.lowest = 0, .allowsNotANumber = true};
 constexpr SavedRange stock = anything;
 /// The stock is turned into levels one threshold at a time, which must come to an end.
 constexpr SavedRange culture = {0, 1e12, true};
@@ -46,7 +48,7 @@ constexpr SavedField fields[] = {
     {KEY(GameState, prodModNum), notNegative},
     {KEY(GameState, finalprodGrowNum), derived},
     {KEY(GameState, cultGrowNum), derived},
-    {KEY(GameState, cultModNum), notNegative},
+    {KEY(GameState, cultModNum), cultureFactor},
     {KEY(GameState, finalcultGrowNum), derived},
     {KEY(GameState, powerNum), derived},
     {KEY(GameState, powerModNum), notNegative},
@@ -160,7 +162,7 @@ constexpr SavedField fields[] = {
     {KEY(EventState, saranchaAntiMode), counter},
     {KEY(EventState, assimilation), counter},
     {KEY(EventState, assimtoEnd), counter},
-    {KEY(EventState, cultDebuff), share},
+    {KEY(EventState, cultDebuff), shareOrUnset},
     {KEY(EventState, goodRaidEnemyGoods), counter},
     {KEY(EventState, goodRaidEnemyLands), counter},
     {KEY(EventState, goodRaidEnemyAggr), counter},

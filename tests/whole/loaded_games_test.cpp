@@ -1,5 +1,6 @@
 // Whatever slot the game agrees to load, play from it is saved at every turn.
 
+#include "events/event_fixture.h"
 #include "flow/save_format.h"
 #include "flow/saved_fields.h"
 #include "shell/main_menu.h"
@@ -97,6 +98,9 @@ private:
         static constexpr const char* arrays[] = {"techesArray", "buildsArray", "humansArray", "mapManagerArray",
                                                  "hintsArray"};
         json& array = game[arrays[below(std::size(arrays))]];
+        // An earlier change may have put another value in its place.
+        if (!array.is_array())
+            return "no array to cut";
         array.erase(array.begin() + below(array.size() + 1), array.end());
         return std::string("an array cut to ") + std::to_string(array.size());
     }
@@ -234,6 +238,19 @@ TEST_F(LoadedGame, KeepsSavingWhereItOnceStopped) {
         // Here, to tell which game warned.
         quit();
     }
+}
+
+using UncountedPeople = EventTest;
+
+// People made not-a-number by an infinite land that nobody works: refugees weighed against them once spoilt the
+// culture's multiplier and the debuff of their assimilation, and no turn after was saved.
+TEST_F(UncountedPeople, TakeInRefugeesAndTheGameStillSaves) {
+    become({Region::east, 50, std::numeric_limits<double>::quiet_NaN(), 200});
+    play(21, 1, {{2, 3}, {1, 3}});
+    ASSERT_EQ(EventManager::assimilation, 1);
+    closeDialogs();
+    endTurn();
+    EXPECT_EQ(json::parse(storage.records.at("Profile1"))["saveData"]["turnNum"], Village::turnNum);
 }
 
 TEST(LoadedGames, StagesMustAgreeWithTheLevelReached) {
