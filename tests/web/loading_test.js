@@ -133,3 +133,31 @@ test('the offline copy stands aside while the village that the player waits for 
     await eventually(() => assert.ok(host.asked.length > villageAsked + meanwhile.length));
     await device.keptOffline();
 });
+
+test('on a slow network the page sends only a few requests at once, so that none waits unheard behind the others',
+     async t => {
+    const device = await Device.start(t, smallPhone);
+    const {host, page} = device;
+    // A browser opens six connections to a host and holds further requests back, silent, until one is free.
+    const connectionsToAHost = 6;
+    await page.addInitScript(() => {
+        window.mostFetches = 0;
+        let open = 0;
+        const {fetch} = window;
+        window.fetch = async (...request) => {
+            window.mostFetches = Math.max(window.mostFetches, ++open);
+            try {
+                return await fetch(...request);
+            } finally {
+                --open;
+            }
+        };
+    });
+    const slowly = content => new Promise(resolve => setTimeout(resolve, 200, content));
+    host.alter = (path, content) => path.includes('-village/') ? slowly(content) : content;
+    await device.openSlots(places.spanish);
+    await device.tap(places.create, places.africa, places.continue, places.noTutorial);
+    await device.sees('Fin de turno');
+    const most = await page.evaluate(() => window.mostFetches);
+    assert.ok(most > 1 && most < connectionsToAHost, `${most} requests at once`);
+});

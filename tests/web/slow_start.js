@@ -30,8 +30,16 @@ for (const {name, latency, bits} of networks) {
         await device.sees('V.1.5.5');
         await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
         await device.shot(`slow-start-${label}-village-loading`);
-        // The village alone can take longer than one wait for a text.
-        await device.sees('Fin de turno').catch(() => device.sees('Fin de turno'));
+        // At the slowest the village alone takes several of the minutes that one wait for a text allows.
+        for (let wait = 1; ; ++wait) {
+            try {
+                await device.sees('Fin de turno');
+                break;
+            } catch (error) {
+                if (wait === 5)
+                    throw error;
+            }
+        }
         t.diagnostic(`${name}, ${latency} ms: ${flags} s to the flags, ${seconds()} s to a playable village`);
         await device.shot(`slow-start-${label}-village`);
     });

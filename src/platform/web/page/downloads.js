@@ -14,8 +14,41 @@ offlineCopy?.addEventListener('message', ({data}) => data === 'are you busy?' &&
 /** A module's pages follow its index after a round trip, so the copy goes on only after a quiet while. */
 const quietWhile = 1500;
 
+/**
+ * A browser opens only a few connections to a host and queues the other requests, which hear nothing meanwhile. On a
+ * slow network a queued request would be taken for a broken one, so the page itself sends only a few at a time, and
+ * sends first what the player waits for. The offline copy keeps the rest of the connections.
+ */
+const mostAtOnce = 4;
+let sending = 0;
+const queues = {needed: [], other: []};
+
+async function takeTurn(needed) {
+    if (sending < mostAtOnce)
+        ++sending;
+    else
+        await new Promise(resolve => queues[needed ? 'needed' : 'other'].push(resolve));
+}
+
+function passTurn() {
+    const next = queues.needed.shift() ?? queues.other.shift();
+    if (next)
+        next();
+    else
+        --sending;
+}
+
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
-export async function fetchFile(path, onBytes = () => {}) {
+export async function fetchFile(path, onBytes = () => {}, needed = false) {
+    await takeTurn(needed);
+    try {
+        return await fetchWatched(path, onBytes);
+    } finally {
+        passTurn();
+    }
+}
+
+async function fetchWatched(path, onBytes) {
     const stalled = new AbortController();
     const watch = () => setTimeout(() => stalled.abort(), longestSilence);
     let timer = watch();
@@ -43,7 +76,7 @@ async function fetchNeeded(path, onBytes) {
     if (neededDownloads++ === 0)
         tellOfflineCopy();
     try {
-        return await fetchFile(path, onBytes);
+        return await fetchFile(path, onBytes, true);
     } finally {
         --neededDownloads;
         setTimeout(() => neededDownloads === 0 && tellOfflineCopy(), quietWhile);
