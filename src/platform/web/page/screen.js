@@ -2,14 +2,79 @@ import {cssColor} from './fonts.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
+/** In squares of the screen's shorter side: room for the busiest screen with its animations, and the last two visited. */
+const cachedSquares = 7;
+
+/** Pictures kept up to a total cost; the one drawn least recently goes first. */
+class Kept {
+    #capacity;
+    #cost;
+    #total = 0;
+    /** The least recently drawn comes first. */
+    #pictures = new Map();
+
+    constructor(capacity, cost) {
+        this.#capacity = capacity;
+        this.#cost = cost;
+    }
+
+    get(key, make) {
+        const kept = this.#pictures.get(key);
+        if (kept) {
+            this.#pictures.delete(key);
+            this.#pictures.set(key, kept);
+            return kept;
+        }
+        const made = make();
+        this.#pictures.set(key, made);
+        this.#total += this.#cost(made);
+        for (const [oldKey, old] of this.#pictures) {
+            if (this.#total <= this.#capacity || old === made)
+                break;
+            this.#pictures.delete(oldKey);
+            this.#total -= this.#cost(old);
+            forget(old);
+        }
+        return made;
+    }
+
+    /** Lets every picture go, and keeps those that come up to a new total cost. */
+    reset(capacity) {
+        this.#pictures.forEach(forget);
+        this.#pictures.clear();
+        this.#total = 0;
+        this.#capacity = capacity;
+    }
+}
+
+/** Some browsers give a canvas's memory back only when it is emptied, however long ago it was let go. */
+function forget({picture}) {
+    picture.width = picture.height = 0;
+}
+
+/** A region of an atlas page at the size of its place on the screen, resampled once and well. */
+function resampled(page, source, {width, height}, mirrored) {
+    const picture = document.createElement('canvas');
+    [picture.width, picture.height] = [width, height];
+    const context = picture.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    if (mirrored)
+        context.setTransform(-1, 0, 0, 1, width, 0);
+    context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, width, height);
+    return picture;
+}
 
 /** The canvas, with one pixel for each of the device's. */
 export class Screen {
     #run;
     #fonts;
     #context;
-    /** The least recently drawn comes first. */
-    #texts = new Map();
+    #texts = new Kept(cachedTexts, () => 1);
+    /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
+    #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
+    #pageNumbers = new WeakMap();
+    #lastPageNumber = 0;
+    #clipArea = {x: 0, y: 0, width: 0, height: 0};
 
     constructor(run, canvas, fonts) {
         this.canvas = canvas;
@@ -49,39 +114,48 @@ export class Screen {
         return [(clientX - box.left) * this.width() / box.width, (clientY - box.top) * this.height() / box.height];
     }
 
-    clip({x, y, width, height}) {
-        const context = this.#context;
-        // A clip can only be widened by going back to the state before it.
-        context.restore();
-        context.save();
-        context.beginPath();
-        context.rect(x, y, Math.max(0, width), Math.max(0, height));
-        context.clip();
+    /** Clips by hand, since every picture is drawn at its size: the context's clip costs more than the drawing. */
+    clip(area) {
+        this.#clipArea = area;
     }
 
     fill({x, y, width, height}, color, alpha) {
+        const shown = this.#clipped(x, y, width, height);
+        if (!shown)
+            return;
         this.#context.globalAlpha = alpha;
         this.#context.fillStyle = cssColor(color);
-        this.#context.fillRect(x, y, width, height);
+        this.#context.fillRect(shown.left, shown.top, shown.width, shown.height);
     }
 
     drawPicture(page, source, target, mirrored, alpha) {
-        const context = this.#context;
-        context.globalAlpha = alpha;
-        context.setTransform(mirrored ? -1 : 1, 0, 0, 1, mirrored ? target.x + target.width : target.x, target.y);
-        context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, target.width, target.height);
-        context.resetTransform();
+        const key = [this.#pageNumber(page), source.x, source.y, target.width, target.height, mirrored].join();
+        const {picture} = this.#pictures.get(key, () => ({picture: resampled(page, source, target, mirrored)}));
+        this.#copy(picture, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
-        const key = Object.values(run).join();
-        const text = this.#texts.get(key) ?? this.#fonts.rasterise(run);
-        this.#texts.delete(key);
-        this.#texts.set(key, text);
-        if (this.#texts.size > cachedTexts)
-            this.#texts.delete(this.#texts.keys().next().value);
+        const text = this.#texts.get(Object.values(run).join(), () => this.#fonts.rasterise(run));
+        this.#copy(text.picture, x + text.left, baseline + text.top, alpha);
+    }
+
+    #copy(picture, x, y, alpha) {
+        const shown = this.#clipped(x, y, picture.width, picture.height);
+        if (!shown)
+            return;
         this.#context.globalAlpha = alpha;
-        this.#context.drawImage(text.picture, x + text.left, baseline + text.top);
+        const {left, top, width, height} = shown;
+        this.#context.drawImage(picture, left - x, top - y, width, height, left, top, width, height);
+    }
+
+    /** The part of that box inside the clip, or null. */
+    #clipped(x, y, width, height) {
+        const clip = this.#clipArea;
+        const left = Math.max(x, clip.x);
+        const top = Math.max(y, clip.y);
+        const right = Math.min(x + width, clip.x + clip.width);
+        const bottom = Math.min(y + height, clip.y + clip.height);
+        return right > left && bottom > top ? {left, top, width: right - left, height: bottom - top} : null;
     }
 
     #wantedSize() {
@@ -94,10 +168,17 @@ export class Screen {
         return width === this.width() && height === this.height();
     }
 
+    #pageNumber(page) {
+        if (!this.#pageNumbers.has(page))
+            this.#pageNumbers.set(page, ++this.#lastPageNumber);
+        return this.#pageNumbers.get(page);
+    }
+
     #measure() {
         [this.canvas.width, this.canvas.height] = this.#wantedSize();
-        this.#context.imageSmoothingQuality = 'high';
-        this.#texts.clear();
+        const side = Math.min(this.width(), this.height());
+        this.#texts.reset(cachedTexts);
+        this.#pictures.reset(cachedSquares * side * side);
     }
 
     #renew() {

@@ -50,7 +50,7 @@ export class Touches {
         await ready;
         this.#held = null;
         notices.setWaiting(false);
-        held.forEach(touch => this.#run.call(touch));
+        held.forEach(touch => touch());
     }
 
     #lift(event) {
@@ -75,10 +75,15 @@ export class Touches {
 
     #report(phase, event) {
         const [x, y] = this.#screen.pixelAt(event, this.#box);
-        const touch = browser => browser.touch(this.#phases[phase], x, y);
+        const touch = () => {
+            this.#run.call(browser => browser.touch(this.#phases[phase], x, y));
+            // What a finger did shows at once, not at the next frame. Moves may come faster than frames.
+            if (phase !== 'moved')
+                this.#run.call(browser => browser.draw());
+        };
         if (this.#held)
             this.#held.push(touch);
         else
-            this.#run.call(touch);
+            touch();
     }
 }
