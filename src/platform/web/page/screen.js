@@ -2,6 +2,8 @@ import {cssColor} from './fonts.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
+/** The kinds of command in a frame, as the program numbers them; the rest are pictures. */
+const [clipCommand, fillCommand] = [0, 1];
 /** In squares of the screen's shorter side: room for the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
 
@@ -72,8 +74,8 @@ export class Screen {
     #texts = new Kept(cachedTexts, () => 1);
     /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
     #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
-    #pageNumbers = new WeakMap();
-    #lastPageNumber = 0;
+    /** The atlas pages by their numbers. */
+    #pages = new Map();
     #clipArea = {x: 0, y: 0, width: 0, height: 0};
 
     constructor(run, canvas, fonts) {
@@ -114,6 +116,26 @@ export class Screen {
         return [(clientX - box.left) * this.width() / box.width, (clientY - box.top) * this.height() / box.height];
     }
 
+    keepPage(number, page) {
+        this.#pages.set(number, page);
+    }
+
+    /** Reads a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn. */
+    paint(commands) {
+        let at = 0;
+        const next = () => commands[at++];
+        const rect = () => ({x: next(), y: next(), width: next(), height: next()});
+        while (at < commands.length) {
+            const kind = next();
+            if (kind === clipCommand)
+                this.clip(rect());
+            else if (kind === fillCommand)
+                this.fill(rect(), next(), next());
+            else
+                this.drawPicture(next(), this.#pages.get(next()), rect(), rect(), next() === 1, next());
+        }
+    }
+
     /** Clips by hand, since every picture is drawn at its size: the context's clip costs more than the drawing. */
     clip(area) {
         this.#clipArea = area;
@@ -128,10 +150,12 @@ export class Screen {
         this.#context.fillRect(shown.left, shown.top, shown.width, shown.height);
     }
 
-    drawPicture(page, source, target, mirrored, alpha) {
-        const key = [this.#pageNumber(page), source.x, source.y, target.width, target.height, mirrored].join();
-        const {picture} = this.#pictures.get(key, () => ({picture: resampled(page, source, target, mirrored)}));
-        this.#copy(picture, target.x, target.y, alpha);
+    /** `picture` numbers that region of the page at that size and side. */
+    drawPicture(picture, page, source, target, mirrored, alpha) {
+        const {picture: shown} = this.#pictures.get(picture, () => ({
+            picture: resampled(page, source, target, mirrored),
+        }));
+        this.#copy(shown, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
@@ -166,12 +190,6 @@ export class Screen {
     #hasItsSize() {
         const [width, height] = this.#wantedSize();
         return width === this.width() && height === this.height();
-    }
-
-    #pageNumber(page) {
-        if (!this.#pageNumbers.has(page))
-            this.#pageNumbers.set(page, ++this.#lastPageNumber);
-        return this.#pageNumbers.get(page);
     }
 
     #measure() {
