@@ -7,13 +7,14 @@ const [clipCommand, fillCommand] = [0, 1];
 /** In squares of the screen's shorter side: room for the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
 
-/** Pictures kept up to a total cost; the one drawn least recently goes first. */
+/** Pictures kept up to a total cost; the ones drawn least recently go first. */
 class Kept {
     #capacity;
     #cost;
     #total = 0;
-    /** The least recently drawn comes first. */
-    #pictures = new Map();
+    /** Counts the pictures asked for, to tell which was drawn last. */
+    #clock = 0;
+    #entries = new Map();
 
     constructor(capacity, cost) {
         this.#capacity = capacity;
@@ -21,31 +22,38 @@ class Kept {
     }
 
     get(key, make) {
-        const kept = this.#pictures.get(key);
-        if (kept) {
-            this.#pictures.delete(key);
-            this.#pictures.set(key, kept);
-            return kept;
+        let entry = this.#entries.get(key);
+        if (!entry) {
+            entry = {kept: make(), used: 0};
+            this.#entries.set(key, entry);
+            this.#total += this.#cost(entry.kept);
+            this.#makeRoom(entry);
         }
-        const made = make();
-        this.#pictures.set(key, made);
-        this.#total += this.#cost(made);
-        for (const [oldKey, old] of this.#pictures) {
-            if (this.#total <= this.#capacity || old === made)
-                break;
-            this.#pictures.delete(oldKey);
-            this.#total -= this.#cost(old);
-            forget(old);
-        }
-        return made;
+        entry.used = ++this.#clock;
+        return entry.kept;
     }
 
     /** Lets every picture go, and keeps those that come up to a new total cost. */
     reset(capacity) {
-        this.#pictures.forEach(forget);
-        this.#pictures.clear();
+        this.#entries.forEach(({kept}) => forget(kept));
+        this.#entries.clear();
         this.#total = 0;
         this.#capacity = capacity;
+    }
+
+    /** Only a new picture can make the total too high, so only then are the others sorted. */
+    #makeRoom(newest) {
+        if (this.#total <= this.#capacity)
+            return;
+        const oldestFirst = [...this.#entries].filter(([, entry]) => entry !== newest).sort(
+            ([, one], [, other]) => one.used - other.used);
+        for (const [key, {kept}] of oldestFirst) {
+            if (this.#total <= this.#capacity)
+                break;
+            this.#entries.delete(key);
+            this.#total -= this.#cost(kept);
+            forget(kept);
+        }
     }
 }
 
@@ -54,7 +62,11 @@ function forget({picture}) {
     picture.width = picture.height = 0;
 }
 
-/** A region of an atlas page at the size of its place on the screen, resampled once and well. */
+/** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
+const smallestCover = 256 * 256;
+
+/** A region of an atlas page at the size of its place on the screen, resampled once and well, and whether it is
+ *  opaque throughout. */
 function resampled(page, source, {width, height}, mirrored) {
     const picture = document.createElement('canvas');
     [picture.width, picture.height] = [width, height];
@@ -63,7 +75,21 @@ function resampled(page, source, {width, height}, mirrored) {
     if (mirrored)
         context.setTransform(-1, 0, 0, 1, width, 0);
     context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    return picture;
+    return {picture, opaque: width * height >= smallestCover && isOpaque(context, width, height)};
+}
+
+function isOpaque(context, width, height) {
+    const {data} = context.getImageData(0, 0, width, height);
+    for (let alpha = 3; alpha < data.length; alpha += 4) {
+        if (data[alpha] < 255)
+            return false;
+    }
+    return true;
+}
+
+function contains(outer, inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
+        inner.top + inner.height <= outer.top + outer.height;
 }
 
 /** The canvas, with one pixel for each of the device's. */
@@ -77,6 +103,8 @@ export class Screen {
     /** The atlas pages by their numbers. */
     #pages = new Map();
     #clipArea = {x: 0, y: 0, width: 0, height: 0};
+    #alpha = 1;
+    #fillColor = null;
 
     constructor(run, canvas, fonts) {
         this.canvas = canvas;
@@ -120,20 +148,18 @@ export class Screen {
         this.#pages.set(number, page);
     }
 
-    /** Reads a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn. */
+    /** Draws a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn.
+     *  What an opaque picture or fill drawn later covers whole is not drawn at all. */
     paint(commands) {
-        let at = 0;
-        const next = () => commands[at++];
-        const rect = () => ({x: next(), y: next(), width: next(), height: next()});
-        while (at < commands.length) {
-            const kind = next();
-            if (kind === clipCommand)
-                this.clip(rect());
-            else if (kind === fillCommand)
-                this.fill(rect(), next(), next());
-            else
-                this.drawPicture(next(), this.#pages.get(next()), rect(), rect(), next() === 1, next());
+        const steps = this.#read(commands);
+        const covers = [];
+        for (let index = steps.length - 1; index >= 0; --index) {
+            const step = steps[index];
+            step.hidden = step.shown !== null && covers.some(cover => contains(cover, step.shown));
+            if (!step.hidden && step.opaque)
+                covers.push(step.shown);
         }
+        steps.forEach(step => step.hidden || step.draw());
     }
 
     /** Clips by hand, since every picture is drawn at its size: the context's clip costs more than the drawing. */
@@ -145,17 +171,15 @@ export class Screen {
         const shown = this.#clipped(x, y, width, height);
         if (!shown)
             return;
-        this.#context.globalAlpha = alpha;
-        this.#context.fillStyle = cssColor(color);
+        this.#setAlpha(alpha);
+        if (this.#fillColor !== color)
+            this.#context.fillStyle = cssColor(this.#fillColor = color);
         this.#context.fillRect(shown.left, shown.top, shown.width, shown.height);
     }
 
     /** `picture` numbers that region of the page at that size and side. */
     drawPicture(picture, page, source, target, mirrored, alpha) {
-        const {picture: shown} = this.#pictures.get(picture, () => ({
-            picture: resampled(page, source, target, mirrored),
-        }));
-        this.#copy(shown, target.x, target.y, alpha);
+        this.#copy(this.#resampled(picture, page, source, target, mirrored).picture, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
@@ -167,9 +191,51 @@ export class Screen {
         const shown = this.#clipped(x, y, picture.width, picture.height);
         if (!shown)
             return;
-        this.#context.globalAlpha = alpha;
+        this.#setAlpha(alpha);
         const {left, top, width, height} = shown;
         this.#context.drawImage(picture, left - x, top - y, width, height, left, top, width, height);
+    }
+
+    /** Each change of the context's state costs a call, even to the same value. */
+    #setAlpha(alpha) {
+        if (this.#alpha !== alpha)
+            this.#context.globalAlpha = this.#alpha = alpha;
+    }
+
+    #resampled(picture, page, source, target, mirrored) {
+        return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
+    }
+
+    /** Each command as a step that draws it, with the part of the screen it shows and whether it hides what lies
+     *  there. */
+    #read(commands) {
+        let at = 0;
+        const next = () => commands[at++];
+        const rect = () => ({x: next(), y: next(), width: next(), height: next()});
+        const steps = [];
+        while (at < commands.length) {
+            const kind = next();
+            if (kind === clipCommand) {
+                const area = rect();
+                this.clip(area);
+                steps.push({shown: null, opaque: false, draw: () => this.clip(area)});
+            } else if (kind === fillCommand) {
+                const [area, color, alpha] = [rect(), next(), next()];
+                const shown = this.#clipped(area.x, area.y, area.width, area.height);
+                steps.push({shown, opaque: shown !== null && alpha === 1, draw: () => this.fill(area, color, alpha)});
+            } else {
+                const [picture, page, source, target, mirrored, alpha] =
+                    [next(), this.#pages.get(next()), rect(), rect(), next() === 1, next()];
+                const {opaque} = this.#resampled(picture, page, source, target, mirrored);
+                const shown = this.#clipped(target.x, target.y, target.width, target.height);
+                steps.push({
+                    shown,
+                    opaque: shown !== null && opaque && alpha === 1,
+                    draw: () => this.drawPicture(picture, page, source, target, mirrored, alpha),
+                });
+            }
+        }
+        return steps;
     }
 
     /** The part of that box inside the clip, or null. */
@@ -193,7 +259,9 @@ export class Screen {
     }
 
     #measure() {
+        // A canvas given its size again forgets the state of its context too.
         [this.canvas.width, this.canvas.height] = this.#wantedSize();
+        [this.#alpha, this.#fillColor] = [1, null];
         const side = Math.min(this.width(), this.height());
         this.#texts.reset(cachedTexts);
         this.#pictures.reset(cachedSquares * side * side);
