@@ -46,7 +46,8 @@ async function drawingInASecond(device) {
     const start = await device.page.evaluate(() => ({...window.heardDrawing}));
     await pause(1000);
     return device.page.evaluate(([start]) => {
-        const heard = Object.fromEntries(Object.entries(window.heardDrawing).map(([key, value]) => [key, value - start[key]]));
+        const since = ([key, value]) => [key, value - start[key]];
+        const heard = Object.fromEntries(Object.entries(window.heardDrawing).map(since));
         const canvas = document.getElementById('screen');
         return {...heard, canvases: heard.pixels / (canvas.width * canvas.height)};
     }, [start]);

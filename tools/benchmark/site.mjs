@@ -52,7 +52,8 @@ async function floor() {
         const device = await Device.start(ending, phone);
         await device.devTools.send('Performance.enable');
         const set = phone.viewport.height * phone.deviceScaleFactor >= 1000 ? 'retina' : 'normal';
-        const picture = readdirSync(join(site, 'ast', `${set}-preloader`)).find(name => name.startsWith('preloaderBack'));
+        const pictures = readdirSync(join(site, 'ast', `${set}-preloader`));
+        const picture = pictures.find(name => name.startsWith('preloaderBack'));
         await device.page.route(url => url.pathname.endsWith('/floor.html'),
                                 route => route.fulfill({body: floorPage, contentType: 'text/html'}));
         await device.page.goto(`${device.host.address}floor.html?picture=ast/${set}-preloader/${picture}`);
@@ -78,8 +79,8 @@ function timeTap(device, [x, y]) {
             const settle = () => drawn !== null && handled !== null && resolve(Math.max(drawn, handled) - lifted);
             prototype.clip = function (area) {
                 clip.call(this, area);
-                const covers = area.x <= left && left < area.x + area.width && area.y <= top && top < area.y + area.height;
-                if (lifted !== null && covers) {
+                const within = (start, length, point) => start <= point && point < start + length;
+                if (lifted !== null && within(area.x, area.width, left) && within(area.y, area.height, top)) {
                     prototype.clip = clip;
                     drawn = performance.now();
                     settle();

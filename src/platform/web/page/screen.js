@@ -4,7 +4,7 @@ import {cssColor} from './fonts.js';
 const cachedTexts = 400;
 /** The kinds of command in a frame, as the program numbers them; the rest are pictures. */
 const [clipCommand, fillCommand] = [0, 1];
-/** In squares of the screen's shorter side: room for the busiest screen with its animations, and the last two visited. */
+/** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
 
 /** Pictures kept up to a total cost; the ones drawn least recently go first. */
