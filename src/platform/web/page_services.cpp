@@ -7,22 +7,48 @@ using emscripten::val;
 
 namespace {
 
+/// Numbered in the order of their arrival, so that no two are taken for one.
 struct PagePicture : AtlasPage {
     explicit PagePicture(val image) : image(std::move(image)) {}
 
     val image;
+    int number = ++lastNumber;
+
+    static inline int lastNumber = 0;
 };
 
 std::string nameOf(Typeface typeface) { return typeface == Typeface::title ? "title" : "game"; }
 
+/// The kinds of command in a frame, each followed by its numbers. The page reads them in `Screen.paint`.
+enum Command { clipCommand, fillCommand, pictureCommand };
+
 } // namespace
+
+void WebCanvas::clip(const PixelRect& area) { queue(clipCommand, area.x, area.y, area.width, area.height); }
+
+void WebCanvas::fill(const PixelRect& area, Color color, double alpha) {
+    queue(fillCommand, area.x, area.y, area.width, area.height, color, alpha);
+}
+
+/// Pages live as long as their asset module, that is for the whole run, so the page keeps each once it is drawn.
+int WebCanvas::pageNumber(const AtlasPage& page) {
+    const auto& picture = static_cast<const PagePicture&>(page);
+    if (sentPages_.insert(picture.number).second)
+        call("keepPage", picture.number, picture.image);
+    return picture.number;
+}
 
 void WebCanvas::drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                             double alpha) {
-    call("drawPicture", static_cast<const PagePicture&>(page).image, source, target, mirrored, alpha);
+    const int pageNumber = this->pageNumber(page);
+    const PictureKey key = {pageNumber, source.x, source.y, target.width, target.height, mirrored};
+    const int picture = pictures_.try_emplace(key, static_cast<int>(pictures_.size())).first->second;
+    queue(pictureCommand, picture, pageNumber, source.x, source.y, source.width, source.height, target.x, target.y,
+          target.width, target.height, mirrored, alpha);
 }
 
 void WebCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) {
+    send();
     val described = val::object();
     described.set("text", utf8::encode(run.text));
     described.set("typeface", nameOf(run.typeface));
@@ -32,6 +58,14 @@ void WebCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) 
     described.set("outlineColor", TextRun::outlineColor);
     described.set("letterSpacing", run.letterSpacing);
     call("drawText", described, x, baseline, alpha);
+}
+
+void WebCanvas::send() {
+    if (commands_.empty())
+        return;
+    // The view is good only until the program's memory grows, so the page reads it at once.
+    call("paint", val(emscripten::typed_memory_view(commands_.size(), commands_.data())));
+    commands_.clear();
 }
 
 double WebFonts::advance(Typeface typeface, char32_t character) {

@@ -5,6 +5,8 @@
 #include <emscripten/val.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 /// One service of the platform that hands its work to an object of the page (see page/).
@@ -38,19 +40,37 @@ public:
     void warn(const std::string& line) override { call("warn", line); }
 };
 
+/// Sends a frame's clips, fills and pictures to the page in one call, since each call between the two costs more than
+/// the drawing. A text goes on its own, as its description is long.
 class WebCanvas : public PageService<Canvas> {
 public:
     using PageService::PageService;
 
     PixelSize size() const override { return {call<int>("width"), call<int>("height")}; }
     bool keepsFrame() const override { return true; }
-    void clip(const PixelRect& area) override { call("clip", area); }
-    void fill(const PixelRect& area, Color color, double alpha) override { call("fill", area, color, alpha); }
+    void clip(const PixelRect& area) override;
+    void fill(const PixelRect& area, Color color, double alpha) override;
     void drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                      double alpha) override;
     void drawText(const TextRun& run, int x, int baseline, double alpha) override;
     /// The browser shows what was drawn as soon as the script rests.
-    void present(const std::vector<PixelRect>& /*changed*/) override {}
+    void present(const std::vector<PixelRect>& /*changed*/) override { send(); }
+
+private:
+    /// The page's number, the region's corner, the size on screen, and whether it is mirrored.
+    using PictureKey = std::tuple<int, int, int, int, int, bool>;
+
+    void send();
+    template <class... Numbers>
+    void queue(Numbers... numbers) {
+        (commands_.push_back(static_cast<double>(numbers)), ...);
+    }
+    int pageNumber(const AtlasPage& page);
+
+    std::vector<double> commands_;
+    std::set<int> sentPages_;
+    /// Each picture keeps its number, by which the page keeps it resampled.
+    std::map<PictureKey, int> pictures_;
 };
 
 class WebFonts : public PageService<Fonts> {

@@ -2,14 +2,109 @@ import {cssColor} from './fonts.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
+/** The kinds of command in a frame, as the program numbers them; the rest are pictures. */
+const [clipCommand, fillCommand] = [0, 1];
+/** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
+const cachedSquares = 7;
+
+/** Pictures kept up to a total cost; the ones drawn least recently go first. */
+class Kept {
+    #capacity;
+    #cost;
+    #total = 0;
+    /** Counts the pictures asked for, to tell which was drawn last. */
+    #clock = 0;
+    #entries = new Map();
+
+    constructor(capacity, cost) {
+        this.#capacity = capacity;
+        this.#cost = cost;
+    }
+
+    get(key, make) {
+        let entry = this.#entries.get(key);
+        if (!entry) {
+            entry = {kept: make(), used: 0};
+            this.#entries.set(key, entry);
+            this.#total += this.#cost(entry.kept);
+            this.#makeRoom(entry);
+        }
+        entry.used = ++this.#clock;
+        return entry.kept;
+    }
+
+    /** Lets every picture go, and keeps those that come up to a new total cost. */
+    reset(capacity) {
+        this.#entries.forEach(({kept}) => forget(kept));
+        this.#entries.clear();
+        this.#total = 0;
+        this.#capacity = capacity;
+    }
+
+    /** Only a new picture can make the total too high, so only then are the others sorted. */
+    #makeRoom(newest) {
+        if (this.#total <= this.#capacity)
+            return;
+        const oldestFirst = [...this.#entries].filter(([, entry]) => entry !== newest).sort(
+            ([, one], [, other]) => one.used - other.used);
+        for (const [key, {kept}] of oldestFirst) {
+            if (this.#total <= this.#capacity)
+                break;
+            this.#entries.delete(key);
+            this.#total -= this.#cost(kept);
+            forget(kept);
+        }
+    }
+}
+
+/** Some browsers give a canvas's memory back only when it is emptied, however long ago it was let go. */
+function forget({picture}) {
+    picture.width = picture.height = 0;
+}
+
+/** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
+const smallestCover = 256 * 256;
+
+/** A region of an atlas page at the size of its place on the screen, resampled once and well, and whether it is
+ *  opaque throughout. */
+function resampled(page, source, {width, height}, mirrored) {
+    const picture = document.createElement('canvas');
+    [picture.width, picture.height] = [width, height];
+    const context = picture.getContext('2d');
+    context.imageSmoothingQuality = 'high';
+    if (mirrored)
+        context.setTransform(-1, 0, 0, 1, width, 0);
+    context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, width, height);
+    return {picture, opaque: width * height >= smallestCover && isOpaque(context, width, height)};
+}
+
+function isOpaque(context, width, height) {
+    const {data} = context.getImageData(0, 0, width, height);
+    for (let alpha = 3; alpha < data.length; alpha += 4) {
+        if (data[alpha] < 255)
+            return false;
+    }
+    return true;
+}
+
+function contains(outer, inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
+        inner.top + inner.height <= outer.top + outer.height;
+}
 
 /** The canvas, with one pixel for each of the device's. */
 export class Screen {
     #run;
     #fonts;
     #context;
-    /** The least recently drawn comes first. */
-    #texts = new Map();
+    #texts = new Kept(cachedTexts, () => 1);
+    /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
+    #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
+    /** The atlas pages by their numbers. */
+    #pages = new Map();
+    #clipArea = {x: 0, y: 0, width: 0, height: 0};
+    #alpha = 1;
+    #fillColor = null;
 
     constructor(run, canvas, fonts) {
         this.canvas = canvas;
@@ -55,39 +150,108 @@ export class Screen {
         return [(clientX - box.left) * this.width() / box.width, (clientY - box.top) * this.height() / box.height];
     }
 
-    clip({x, y, width, height}) {
-        const context = this.#context;
-        // A clip can only be widened by going back to the state before it.
-        context.restore();
-        context.save();
-        context.beginPath();
-        context.rect(x, y, Math.max(0, width), Math.max(0, height));
-        context.clip();
+    keepPage(number, page) {
+        this.#pages.set(number, page);
+    }
+
+    /** Draws a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn.
+     *  What an opaque picture or fill drawn later covers whole is not drawn at all. */
+    paint(commands) {
+        const steps = this.#read(commands);
+        const covers = [];
+        for (let index = steps.length - 1; index >= 0; --index) {
+            const step = steps[index];
+            step.hidden = step.shown !== null && covers.some(cover => contains(cover, step.shown));
+            if (!step.hidden && step.opaque)
+                covers.push(step.shown);
+        }
+        steps.forEach(step => step.hidden || step.draw());
+    }
+
+    /** Clips by hand, since every picture is drawn at its size: the context's clip costs more than the drawing. */
+    clip(area) {
+        this.#clipArea = area;
     }
 
     fill({x, y, width, height}, color, alpha) {
-        this.#context.globalAlpha = alpha;
-        this.#context.fillStyle = cssColor(color);
-        this.#context.fillRect(x, y, width, height);
+        const shown = this.#clipped(x, y, width, height);
+        if (!shown)
+            return;
+        this.#setAlpha(alpha);
+        if (this.#fillColor !== color)
+            this.#context.fillStyle = cssColor(this.#fillColor = color);
+        this.#context.fillRect(shown.left, shown.top, shown.width, shown.height);
     }
 
-    drawPicture(page, source, target, mirrored, alpha) {
-        const context = this.#context;
-        context.globalAlpha = alpha;
-        context.setTransform(mirrored ? -1 : 1, 0, 0, 1, mirrored ? target.x + target.width : target.x, target.y);
-        context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, target.width, target.height);
-        context.resetTransform();
+    /** `picture` numbers that region of the page at that size and side. */
+    drawPicture(picture, page, source, target, mirrored, alpha) {
+        this.#copy(this.#resampled(picture, page, source, target, mirrored).picture, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
-        const key = Object.values(run).join();
-        const text = this.#texts.get(key) ?? this.#fonts.rasterise(run);
-        this.#texts.delete(key);
-        this.#texts.set(key, text);
-        if (this.#texts.size > cachedTexts)
-            this.#texts.delete(this.#texts.keys().next().value);
-        this.#context.globalAlpha = alpha;
-        this.#context.drawImage(text.picture, x + text.left, baseline + text.top);
+        const text = this.#texts.get(Object.values(run).join(), () => this.#fonts.rasterise(run));
+        this.#copy(text.picture, x + text.left, baseline + text.top, alpha);
+    }
+
+    #copy(picture, x, y, alpha) {
+        const shown = this.#clipped(x, y, picture.width, picture.height);
+        if (!shown)
+            return;
+        this.#setAlpha(alpha);
+        const {left, top, width, height} = shown;
+        this.#context.drawImage(picture, left - x, top - y, width, height, left, top, width, height);
+    }
+
+    /** Each change of the context's state costs a call, even to the same value. */
+    #setAlpha(alpha) {
+        if (this.#alpha !== alpha)
+            this.#context.globalAlpha = this.#alpha = alpha;
+    }
+
+    #resampled(picture, page, source, target, mirrored) {
+        return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
+    }
+
+    /** Each command as a step that draws it, with the part of the screen it shows and whether it hides what lies
+     *  there. */
+    #read(commands) {
+        let at = 0;
+        const next = () => commands[at++];
+        const rect = () => ({x: next(), y: next(), width: next(), height: next()});
+        const steps = [];
+        while (at < commands.length) {
+            const kind = next();
+            if (kind === clipCommand) {
+                const area = rect();
+                this.clip(area);
+                steps.push({shown: null, opaque: false, draw: () => this.clip(area)});
+            } else if (kind === fillCommand) {
+                const [area, color, alpha] = [rect(), next(), next()];
+                const shown = this.#clipped(area.x, area.y, area.width, area.height);
+                steps.push({shown, opaque: shown !== null && alpha === 1, draw: () => this.fill(area, color, alpha)});
+            } else {
+                const [picture, page, source, target, mirrored, alpha] =
+                    [next(), this.#pages.get(next()), rect(), rect(), next() === 1, next()];
+                const {opaque} = this.#resampled(picture, page, source, target, mirrored);
+                const shown = this.#clipped(target.x, target.y, target.width, target.height);
+                steps.push({
+                    shown,
+                    opaque: shown !== null && opaque && alpha === 1,
+                    draw: () => this.drawPicture(picture, page, source, target, mirrored, alpha),
+                });
+            }
+        }
+        return steps;
+    }
+
+    /** The part of that box inside the clip, or null. */
+    #clipped(x, y, width, height) {
+        const clip = this.#clipArea;
+        const left = Math.max(x, clip.x);
+        const top = Math.max(y, clip.y);
+        const right = Math.min(x + width, clip.x + clip.width);
+        const bottom = Math.min(y + height, clip.y + clip.height);
+        return right > left && bottom > top ? {left, top, width: right - left, height: bottom - top} : null;
     }
 
     #wantedSize() {
@@ -101,9 +265,12 @@ export class Screen {
     }
 
     #measure() {
+        // A canvas given its size again forgets the state of its context too.
         [this.canvas.width, this.canvas.height] = this.#wantedSize();
-        this.#context.imageSmoothingQuality = 'high';
-        this.#texts.clear();
+        [this.#alpha, this.#fillColor] = [1, null];
+        const side = Math.min(this.width(), this.height());
+        this.#texts.reset(cachedTexts);
+        this.#pictures.reset(cachedSquares * side * side);
     }
 
     /** Draws every text again, with the fonts that are there now. */

@@ -68,5 +68,8 @@ export class Touches {
     #report(phase, event) {
         const [x, y] = this.#screen.pixelAt(event, this.#box);
         this.#run.call(browser => browser.touch(this.#phases[phase], x, y));
+        // What a finger did shows at once, not at the next frame. Moves may come faster than frames.
+        if (phase !== 'moved')
+            this.#run.call(browser => browser.draw());
     }
 }

@@ -1,0 +1,88 @@
+// What the page draws, and when.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import {setTimeout as pause} from 'node:timers/promises';
+
+import {Device, phone} from './device.js';
+import {Driver, places} from './driver.js';
+
+const flag = places.spanish;
+
+/** Counts what is done to the screen's canvas and to any other, from the page's first line on. */
+function overhear(device) {
+    return device.context.addInitScript(() => {
+        const heard = window.heardDrawing = {onScreen: 0, scaled: 0, clips: 0, elsewhere: 0, pixels: 0};
+        const {prototype} = CanvasRenderingContext2D;
+        const onScreen = context => context.canvas.id === 'screen';
+        const {drawImage, fillRect, clip} = prototype;
+        prototype.drawImage = function (picture, ...place) {
+            if (!onScreen(this)) {
+                ++heard.elsewhere;
+            } else {
+                ++heard.onScreen;
+                const [width, height] = place.length === 8 ? place.slice(6) : [picture.width, picture.height];
+                heard.pixels += width * height;
+                heard.scaled += place.length === 8 && (place[2] !== place[6] || place[3] !== place[7]);
+                heard.scaled += place.length === 4;
+            }
+            return drawImage.call(this, picture, ...place);
+        };
+        prototype.fillRect = function (...area) {
+            if (onScreen(this)) {
+                ++heard.onScreen;
+                heard.pixels += area[2] * area[3];
+            }
+            return fillRect.apply(this, area);
+        };
+        prototype.clip = function (...path) {
+            heard.clips += onScreen(this);
+            return clip.apply(this, path);
+        };
+    });
+}
+
+/** What the page drew in a second, and how much of the canvas that covered. */
+async function drawingInASecond(device) {
+    const start = await device.page.evaluate(() => ({...window.heardDrawing}));
+    await pause(1000);
+    return device.page.evaluate(([start]) => {
+        const since = ([key, value]) => [key, value - start[key]];
+        const heard = Object.fromEntries(Object.entries(window.heardDrawing).map(since));
+        const canvas = document.getElementById('screen');
+        return {...heard, canvases: heard.pixels / (canvas.width * canvas.height)};
+    }, [start]);
+}
+
+test('a still screen draws nothing; the village draws only what changed, each picture as it was resampled once, ' +
+     'and a tap shows in its own event', async t => {
+    const strings = (await (await Driver.atSlots(t, {flag})).run('strings')).strings;
+    const device = await Device.start(t, phone);
+    await overhear(device);
+    await device.openSlots(flag);
+    await pause(1000);
+    const still = await drawingInASecond(device);
+    assert.equal(still.onScreen, 0, 'the list of slots keeps drawing');
+
+    await device.tap(places.create, places.africa, places.continue, places.noTutorial);
+    await device.sees(strings.endTurnButtonString);
+    await device.closeDialogs();
+    await pause(1000);
+    const village = await drawingInASecond(device);
+    assert.ok(village.onScreen > 0, 'the waves do not move');
+    assert.ok(village.canvases < 3, `a second of the village drew ${village.canvases.toFixed(1)} canvases`);
+    assert.deepEqual([village.scaled, village.clips, village.elsewhere], [0, 0, 0],
+                     'pictures are scaled, clipped or resampled again as they are drawn');
+
+    await device.page.evaluate(() => {
+        let before = null;
+        addEventListener('pointerup', () => {
+            before = window.heardDrawing.pixels;
+        }, {capture: true, once: true});
+        addEventListener('pointerup', () => {
+            window.drawnInTap = window.heardDrawing.pixels > before;
+        }, {once: true});
+    });
+    await device.tap(places.gather);
+    assert.equal(await device.page.evaluate(() => window.drawnInTap), true, 'the tap waits for the next frame to show');
+    assert.deepEqual(device.errors, []);
+});
