@@ -46,6 +46,37 @@ test('Spanish starts without the Chinese font, and a Chinese name is drawn again
     assert.deepEqual(device.errors, []);
 });
 
+test('a Chinese font that fails to arrive troubles only the player who waits for it', async t => {
+    for (const [flag, waits] of [[places.spanish, false], [places.chinese, true]]) {
+        const device = await Device.start(t, smallPhone);
+        const {host, page} = device;
+        let broken = true;
+        host.alter = (path, content) => path.endsWith('chinese.otf') && broken ? null : content;
+        const tries = () => host.asked.filter(({path}) => path.endsWith('chinese.otf')).length;
+        const notice = page.locator('#downloadFailed');
+        await device.open();
+        await device.sees('SELECT YOUR LANGUAGE');
+        await eventually(() => assert.ok(tries() >= 1));
+        await device.tap(flag);
+        if (waits) {
+            await notice.waitFor();
+            await device.shot('chinese-font-failed');
+            broken = false;
+            await notice.locator('button').tap();
+        } else {
+            await device.sees('V.1.5.5');
+            // Tried again behind the game, without a word to the player.
+            await eventually(() => assert.ok(tries() >= 2));
+            broken = false;
+            await eventually(() => assert.ok(host.sent.some(({path}) => path.endsWith('chinese.otf'))));
+            assert.ok(await notice.isHidden());
+        }
+        await device.sees('V.1.5.5');
+        assert.deepEqual(device.errors.filter(line => !line.startsWith('Failed to load resource')), []);
+        await device.context.close();
+    }
+});
+
 test('offline, the game starts with the picture set that is kept whole, and takes the other once it is kept', async t => {
     // A first visit at a low resolution keeps the standard set.
     const device = await Device.start(t, {viewport: {width: 640, height: 360}, deviceScaleFactor: 2});
