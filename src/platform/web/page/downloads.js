@@ -1,7 +1,12 @@
 import {notices} from './notices.js';
 
-/** A connection that is silent for this many milliseconds counts as broken. */
+/** A download counts as broken when nothing has arrived for this many milliseconds. */
 const longestSilence = 30_000;
+/**
+ * When the last piece of any download arrived. A browser holds back what it cannot ask for yet, and on a slow network
+ * a file may wait its turn longer than that: it is not broken while the others move.
+ */
+let lastArrival = 0;
 
 /**
  * The offline copy stands aside while the game downloads what it cannot go on without. The service worker asks on
@@ -17,8 +22,16 @@ const quietWhile = 1500;
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
 export async function fetchFile(path, onBytes = () => {}) {
     const stalled = new AbortController();
-    const watch = () => setTimeout(() => stalled.abort(), longestSilence);
-    let timer = watch();
+    const asked = performance.now();
+    let timer;
+    const watch = () => {
+        const left = Math.max(asked, lastArrival) + longestSilence - performance.now();
+        if (left > 0)
+            timer = setTimeout(watch, left);
+        else
+            stalled.abort();
+    };
+    watch();
     try {
         // Revalidated, so that the browser's own cache cannot mix two versions or keep a bad answer.
         const response = await fetch(path, {signal: stalled.signal, cache: 'no-cache'});
@@ -27,8 +40,7 @@ export async function fetchFile(path, onBytes = () => {}) {
         const reader = response.body.getReader();
         const pieces = [];
         for (let piece = await reader.read(); !piece.done; piece = await reader.read()) {
-            clearTimeout(timer);
-            timer = watch();
+            lastArrival = performance.now();
             pieces.push(piece.value);
             onBytes(piece.value.length);
         }
