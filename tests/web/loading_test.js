@@ -1,8 +1,9 @@
 // What the start asks of a slow network, a device without one, and a player who does not read Chinese.
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import {setTimeout as pause} from 'node:timers/promises';
 
-import {Device, eventually, smallPhone} from './device.js';
+import {compact, Device, eventually, smallPhone} from './device.js';
 import {places} from './driver.js';
 
 /** Holds a file back until the test lets it go. */
@@ -44,6 +45,37 @@ test('Spanish starts without the Chinese font, and a Chinese name is drawn again
         ({text, chinese}) => text === '部落' && chinese))));
     await device.shot('chinese-name-in-spanish');
     assert.deepEqual(device.errors, []);
+});
+
+test('a Chinese font that fails to arrive troubles only the player who waits for it', async t => {
+    for (const [flag, waits] of [[places.spanish, false], [places.chinese, true]]) {
+        const device = await Device.start(t, smallPhone);
+        const {host, page} = device;
+        let broken = true;
+        host.alter = (path, content) => path.endsWith('chinese.otf') && broken ? null : content;
+        const tries = () => host.asked.filter(({path}) => path.endsWith('chinese.otf')).length;
+        const notice = page.locator('#downloadFailed');
+        await device.open();
+        await device.sees('SELECT YOUR LANGUAGE');
+        await eventually(() => assert.ok(tries() >= 1));
+        await device.tap(flag);
+        if (waits) {
+            await notice.waitFor();
+            await device.shot('chinese-font-failed');
+            broken = false;
+            await notice.locator('button').tap();
+        } else {
+            await device.sees('V.1.5.5');
+            // Tried again behind the game, without a word to the player.
+            await eventually(() => assert.ok(tries() >= 2));
+            broken = false;
+            await eventually(() => assert.ok(host.sent.some(({path}) => path.endsWith('chinese.otf'))));
+            assert.ok(await notice.isHidden());
+        }
+        await device.sees('V.1.5.5');
+        assert.deepEqual(device.errors.filter(line => !line.startsWith('Failed to load resource')), []);
+        await device.context.close();
+    }
 });
 
 test('offline, the game starts with the picture set that is kept whole, and takes the other once it is kept', async t => {
@@ -111,6 +143,25 @@ test('on a slow network one bar moves from the start to the flags, and never goe
     assert.ok(longestStill <= 15, `${longestStill / 10} s`);
     assert.ok(samples.at(-1) > 0.95, `${samples.at(-1)} at the flags`);
     assert.deepEqual(await device.page.evaluate(() => secondBar), []);
+});
+
+test('at 400 kbit/s the village arrives without a word of failure, though its files wait their turn', async t => {
+    const device = await Device.start(t, smallPhone);
+    // Else the offline copy might have kept the village by then.
+    await device.page.addInitScript(() => delete Navigator.prototype.serviceWorker);
+    await device.openSlots(places.spanish);
+    await device.tap(places.create, places.africa, places.continue);
+    // Twenty-two pages at once: the browser asks for six at a time, and the others wait longer than any silence.
+    await device.devTools.send('Network.emulateNetworkConditions',
+                               {offline: false, latency: 400, downloadThroughput: 4e5 / 8, uploadThroughput: 4e5 / 8});
+    await device.tap(places.noTutorial);
+    // The village takes minutes; a download given up would be told long before.
+    const playable = async () => compact(await device.reading()).toUpperCase().includes('FINDETURNO');
+    for (const deadline = Date.now() + 300_000; !await playable(); await pause(1000)) {
+        assert.ok(await device.page.locator('#downloadFailed').isHidden(), 'a download was given up');
+        assert.ok(Date.now() < deadline, 'the village did not arrive');
+    }
+    assert.deepEqual(device.warnings.filter(line => line.startsWith('cannot download')), []);
 });
 
 test('the offline copy stands aside while the village that the player waits for is downloading', async t => {

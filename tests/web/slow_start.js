@@ -12,6 +12,18 @@ const networks = [
     {name: '400 kbit/s', latency: 400, bits: 4e5},
 ];
 
+/** On the slower network the village alone takes minutes, where one wait for a text lasts one. */
+async function seesAtLast(device, text, waits = 5) {
+    for (let wait = 1; ; ++wait) {
+        try {
+            return await device.sees(text);
+        } catch (error) {
+            if (wait === waits)
+                throw error;
+        }
+    }
+}
+
 for (const {name, latency, bits} of networks) {
     test(`a first visit at ${name}`, async t => {
         const device = await Device.start(t, smallPhone);
@@ -30,16 +42,7 @@ for (const {name, latency, bits} of networks) {
         await device.sees('V.1.5.5');
         await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
         await device.shot(`slow-start-${label}-village-loading`);
-        // At the slowest the village alone takes several of the minutes that one wait for a text allows.
-        for (let wait = 1; ; ++wait) {
-            try {
-                await device.sees('Fin de turno');
-                break;
-            } catch (error) {
-                if (wait === 5)
-                    throw error;
-            }
-        }
+        await seesAtLast(device, 'Fin de turno');
         t.diagnostic(`${name}, ${latency} ms: ${flags} s to the flags, ${seconds()} s to a playable village`);
         await device.shot(`slow-start-${label}-village`);
     });

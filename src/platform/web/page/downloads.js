@@ -83,8 +83,11 @@ async function fetchNeeded(path, onBytes) {
     }
 }
 
-/** What `decode` makes of a file that the game cannot do without. After each failure the player may try again. */
-export async function download(path, decode, onBytes = () => {}) {
+/**
+ * What `decode` makes of a file that the game cannot do without. After each failure the player may try again, or
+ * `retry` decides when.
+ */
+export async function download(path, decode, onBytes = () => {}, retry = notices.askForRetry) {
     for (;;) {
         let received = 0;
         try {
@@ -95,7 +98,7 @@ export async function download(path, decode, onBytes = () => {}) {
         } catch (error) {
             console.warn(`cannot download ${path}: ${error.message}`);
             onBytes(-received);
-            await notices.askForRetry();
+            await retry();
         }
     }
 }

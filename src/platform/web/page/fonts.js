@@ -13,9 +13,9 @@ export class Fonts {
     #advances = new Map();
 
     /** Characters measured before a font arrives are measured again. */
-    async load(name, onBytes) {
+    async load(name, onBytes, retry) {
         const decode = async blob => new FontFace(`kaldermoor-${name}`, await blob.arrayBuffer(), {weight: 700}).load();
-        document.fonts.add(await download(files[name], decode, onBytes));
+        document.fonts.add(await download(files[name], decode, onBytes, retry));
         this.#advances.clear();
     }
 

@@ -14,6 +14,10 @@ import {Storage} from './storage.js';
 import {System} from './system.js';
 import {Touches} from './touches.js';
 
+/** How long a font that nobody waits for rests after a failed try. */
+const quietRetry = 5000;
+const pause = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
+
 /**
  * Keeps what this device plays for a start without a network: one asset set, and the sounds in one encoding. Only a
  * secure address allows that.
@@ -93,9 +97,17 @@ async function start() {
     // The other languages start without the Chinese font, and their texts take it up when it comes. Only the Chinese
     // texts wait for it, and the offline copy comes last.
     const waitingBar = new WaitingBar();
+    let waitForChinese;
+    const chineseWaitedFor = new Promise(resolve => waitForChinese = resolve);
+    // Behind the game a failed try is made again after a while; the player hears of it once the Chinese texts wait.
+    const retryChinese = async () => {
+        const waited = await Promise.race([chineseWaitedFor.then(() => true), pause(quietRetry).then(() => false)]);
+        if (waited)
+            await notices.askForRetry();
+    };
     const chinese = assets.firstPause.then(async assetSet => {
         notices.hideLoading();
-        await fonts.load('chinese', waitingBar.add);
+        await fonts.load('chinese', waitingBar.add, retryChinese);
         screen.fontsChanged();
         keepOffline(assetSet, audio.soundFolder);
         audio.onMp3 = () => keepOffline(assetSet, audio.soundFolder);
@@ -103,8 +115,10 @@ async function start() {
     let chineseLoaded = false;
     chinese.then(() => chineseLoaded = true);
     touches.afterTap = () => {
-        if (!chineseLoaded && program.chosenLanguage() === 'eu')
+        if (!chineseLoaded && program.chosenLanguage() === 'eu') {
+            waitForChinese();
             run.pauseUntil(waitingBar.coverUntil(chinese));
+        }
     };
 
     run.whenEnded(holder.release);
