@@ -275,7 +275,7 @@ export class Screen {
 
     /** Draws every text again, with the fonts that are there now. */
     fontsChanged() {
-        this.#texts.clear();
+        this.#texts.reset(cachedTexts);
         this.#run.call(browser => browser.fontsChanged());
         this.#run.call(browser => browser.draw());
     }
