@@ -86,3 +86,39 @@ test('a still screen draws nothing; the village draws only what changed, each pi
     assert.equal(await device.page.evaluate(() => window.drawnInTap), true, 'the tap waits for the next frame to show');
     assert.deepEqual(device.errors, []);
 });
+
+/** Runs in the page: paints the commands on a canvas of its own, after a clip set by the frame's earlier commands,
+ *  and answers the colours of the pixels asked for. */
+async function paintAfterClip({clip, commands, pixels}) {
+    const {Screen} = await import('./screen.js');
+    const canvas = document.createElement('canvas');
+    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${100 / devicePixelRatio}px; ` +
+        `height: ${100 / devicePixelRatio}px`;
+    document.body.append(canvas);
+    const red = document.createElement('canvas');
+    [red.width, red.height] = [10, 10];
+    const context = red.getContext('2d');
+    context.fillStyle = '#f00';
+    context.fillRect(0, 0, 10, 10);
+    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null);
+    screen.keepPage(1, red);
+    screen.clip(clip);
+    screen.paint(commands);
+    const drawn = canvas.getContext('2d');
+    return pixels.map(([x, y]) => [...drawn.getImageData(x, y, 1, 1).data.slice(0, 3)].join());
+}
+
+test('what comes before a frame\'s first clip is drawn in the clip that stood before it', async t => {
+    const device = await Device.start(t, phone);
+    await device.open();
+    // A picture at (0, 0), then a blue fill in a clip of its own to the right: as after a text in a changed area.
+    const [picture, clip, fill] = [2, 0, 1];
+    const commands = [
+        picture, 0, 1, 0, 0, 10, 10, 0, 0, 10, 10, 0, 1,
+        clip, 50, 0, 10, 10,
+        fill, 50, 0, 10, 10, 0xff, 1,
+    ];
+    const colors = await device.page.evaluate(
+        paintAfterClip, {clip: {x: 0, y: 0, width: 20, height: 20}, commands, pixels: [[5, 5], [55, 5]]});
+    assert.deepEqual(colors, ['255,0,0', '0,0,255']);
+});

@@ -157,7 +157,10 @@ export class Screen {
     /** Draws a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn.
      *  What an opaque picture or fill drawn later covers whole is not drawn at all. */
     paint(commands) {
+        // Reading follows the clips to learn what each step shows; drawing follows them again from the same start.
+        const clipBefore = this.#clipArea;
         const steps = this.#read(commands);
+        this.#clipArea = clipBefore;
         const covers = [];
         for (let index = steps.length - 1; index >= 0; --index) {
             const step = steps[index];
@@ -275,7 +278,7 @@ export class Screen {
 
     /** Draws every text again, with the fonts that are there now. */
     fontsChanged() {
-        this.#texts.clear();
+        this.#texts.reset(cachedTexts);
         this.#run.call(browser => browser.fontsChanged());
         this.#run.call(browser => browser.draw());
     }
