@@ -38,6 +38,12 @@ function overhear(device) {
             heard.clips += onScreen(this);
             return clip.apply(this, path);
         };
+        const offscreen = OffscreenCanvasRenderingContext2D.prototype;
+        const drawOffscreen = offscreen.drawImage;
+        offscreen.drawImage = function (...drawn) {
+            ++heard.elsewhere;
+            return drawOffscreen.apply(this, drawn);
+        };
     });
 }
 

@@ -20,7 +20,10 @@ struct PagePicture : AtlasPage {
 std::string nameOf(Typeface typeface) { return typeface == Typeface::title ? "title" : "game"; }
 
 /// The kinds of command in a frame, each followed by its numbers. The page reads them in `Screen.paint`.
-enum Command { clipCommand, fillCommand, pictureCommand };
+enum Command { clipCommand, fillCommand, pictureCommand, textCommand };
+
+/// Far more than the busiest screen shows, so that the page forgets them only every few hundred turns.
+constexpr std::size_t mostTexts = 4000;
 
 } // namespace
 
@@ -48,16 +51,24 @@ void WebCanvas::drawPicture(const AtlasPage& page, const PixelRect& source, cons
 }
 
 void WebCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) {
-    send();
-    val described = val::object();
-    described.set("text", utf8::encode(run.text));
-    described.set("typeface", nameOf(run.typeface));
-    described.set("size", run.size);
-    described.set("color", run.color);
-    described.set("outline", run.outline);
-    described.set("outlineColor", TextRun::outlineColor);
-    described.set("letterSpacing", run.letterSpacing);
-    call("drawText", described, x, baseline, alpha);
+    queue(textCommand, textNumber(run), x, baseline, alpha);
+}
+
+int WebCanvas::textNumber(const TextRun& run) {
+    const TextKey key = {run.text, run.typeface, run.size, run.color, run.outline, run.letterSpacing};
+    const auto [kept, isNew] = texts_.try_emplace(key, static_cast<int>(texts_.size()));
+    if (isNew) {
+        val described = val::object();
+        described.set("text", utf8::encode(run.text));
+        described.set("typeface", nameOf(run.typeface));
+        described.set("size", run.size);
+        described.set("color", run.color);
+        described.set("outline", run.outline);
+        described.set("outlineColor", TextRun::outlineColor);
+        described.set("letterSpacing", run.letterSpacing);
+        call("keepText", kept->second, described);
+    }
+    return kept->second;
 }
 
 void WebCanvas::send() {
@@ -66,6 +77,10 @@ void WebCanvas::send() {
     // The view is good only until the program's memory grows, so the page reads it at once.
     call("paint", val(emscripten::typed_memory_view(commands_.size(), commands_.data())));
     commands_.clear();
+    if (texts_.size() > mostTexts) {
+        texts_.clear();
+        call("forgetTexts");
+    }
 }
 
 double WebFonts::advance(Typeface typeface, char32_t character) {

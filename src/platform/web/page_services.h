@@ -40,8 +40,8 @@ public:
     void warn(const std::string& line) override { call("warn", line); }
 };
 
-/// Sends a frame's clips, fills and pictures to the page in one call, since each call between the two costs more than
-/// the drawing. A text goes on its own, as its description is long.
+/// Sends a frame's clips, fills, pictures and texts to the page in one call, since each call between the two costs more
+/// than the drawing. A text is described to the page once, under a number, as its description is long.
 class WebCanvas : public PageService<Canvas> {
 public:
     using PageService::PageService;
@@ -59,6 +59,7 @@ public:
 private:
     /// The page's number, the region's corner, the size on screen, and whether it is mirrored.
     using PictureKey = std::tuple<int, int, int, int, int, bool>;
+    using TextKey = std::tuple<std::u32string, Typeface, double, Color, double, double>;
 
     void send();
     template <class... Numbers>
@@ -66,11 +67,14 @@ private:
         (commands_.push_back(static_cast<double>(numbers)), ...);
     }
     int pageNumber(const AtlasPage& page);
+    int textNumber(const TextRun& run);
 
     std::vector<double> commands_;
     std::set<int> sentPages_;
     /// Each picture keeps its number, by which the page keeps it resampled.
     std::map<PictureKey, int> pictures_;
+    /// Each text described to the page keeps its number until there are too many, as numbers change every turn.
+    std::map<TextKey, int> texts_;
 };
 
 class WebFonts : public PageService<Fonts> {

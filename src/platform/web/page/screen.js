@@ -2,8 +2,8 @@ import {cssColor} from './fonts.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
-/** The kinds of command in a frame, as the program numbers them; the rest are pictures. */
-const [clipCommand, fillCommand] = [0, 1];
+/** The kinds of command in a frame, as the program numbers them; the rest, 2, are pictures. */
+const [clipCommand, fillCommand, textCommand] = [0, 1, 3];
 /** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
 
@@ -59,23 +59,37 @@ class Kept {
 
 /** Some browsers give a canvas's memory back only when it is emptied, however long ago it was let go. */
 function forget({picture}) {
-    picture.width = picture.height = 0;
+    if (picture instanceof ImageBitmap)
+        picture.close();
+    else
+        picture.width = picture.height = 0;
+}
+
+/** A canvas of that size to draw on, off the page where the browser has one that draws. */
+function blankCanvas(width, height) {
+    const offscreen = typeof OffscreenCanvas === 'function' && new OffscreenCanvas(width, height);
+    if (offscreen?.getContext('2d'))
+        return offscreen;
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [width, height];
+    return canvas;
 }
 
 /** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
 const smallestCover = 256 * 256;
 
 /** A region of an atlas page at the size of its place on the screen, resampled once and well, and whether it is
- *  opaque throughout. */
+ *  opaque throughout. It is kept as a bitmap where the browser can make one at once, as a bitmap is the quickest to
+ *  copy onto the screen. */
 function resampled(page, source, {width, height}, mirrored) {
-    const picture = document.createElement('canvas');
-    [picture.width, picture.height] = [width, height];
-    const context = picture.getContext('2d');
+    const canvas = blankCanvas(width, height);
+    const context = canvas.getContext('2d');
     context.imageSmoothingQuality = 'high';
     if (mirrored)
         context.setTransform(-1, 0, 0, 1, width, 0);
     context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    return {picture, opaque: width * height >= smallestCover && isOpaque(context, width, height)};
+    const opaque = width * height >= smallestCover && isOpaque(context, width, height);
+    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque};
 }
 
 function isOpaque(context, width, height) {
@@ -97,6 +111,9 @@ export class Screen {
     #run;
     #fonts;
     #context;
+    /** The texts that the program described, by their numbers. */
+    #runs = new Map();
+    /** Each text drawn, by its description. */
     #texts = new Kept(cachedTexts, () => 1);
     /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
     #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
@@ -154,8 +171,18 @@ export class Screen {
         this.#pages.set(number, page);
     }
 
-    /** Draws a frame's clips, fills and pictures, which the program sends together; a text comes apart, in its turn.
-     *  What an opaque picture or fill drawn later covers whole is not drawn at all. */
+    keepText(number, run) {
+        this.#runs.set(number, run);
+    }
+
+    /** The program numbers its texts afresh. */
+    forgetTexts() {
+        this.#runs.clear();
+        this.#texts.reset(cachedTexts);
+    }
+
+    /** Draws a frame's clips, fills, pictures and texts, which the program sends together. What an opaque picture or
+     *  fill drawn later covers whole is not drawn at all. */
     paint(commands) {
         // Reading follows the clips to learn what each step shows; drawing follows them again from the same start.
         const clipBefore = this.#clipArea;
@@ -192,7 +219,7 @@ export class Screen {
     }
 
     drawText(run, x, baseline, alpha) {
-        const text = this.#texts.get(Object.values(run).join(), () => this.#fonts.rasterise(run));
+        const text = this.#rasterised(run);
         this.#copy(text.picture, x + text.left, baseline + text.top, alpha);
     }
 
@@ -215,6 +242,10 @@ export class Screen {
         return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
     }
 
+    #rasterised(run) {
+        return this.#texts.get(run, () => this.#fonts.rasterise(run));
+    }
+
     /** Each command as a step that draws it, with the part of the screen it shows and whether it hides what lies
      *  there. */
     #read(commands) {
@@ -232,6 +263,11 @@ export class Screen {
                 const [area, color, alpha] = [rect(), next(), next()];
                 const shown = this.#clipped(area.x, area.y, area.width, area.height);
                 steps.push({shown, opaque: shown !== null && alpha === 1, draw: () => this.fill(area, color, alpha)});
+            } else if (kind === textCommand) {
+                const [run, x, baseline, alpha] = [this.#runs.get(next()), next(), next(), next()];
+                const {picture, left, top} = this.#rasterised(run);
+                const shown = this.#clipped(x + left, baseline + top, picture.width, picture.height);
+                steps.push({shown, opaque: false, draw: () => this.drawText(run, x, baseline, alpha)});
             } else {
                 const [picture, page, source, target, mirrored, alpha] =
                     [next(), this.#pages.get(next()), rect(), rect(), next() === 1, next()];
