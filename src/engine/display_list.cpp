@@ -12,11 +12,15 @@ PixelRect snapped(const Box& box) {
     return {nearestPixel(box.x), nearestPixel(box.y), nearestPixel(box.width), nearestPixel(box.height)};
 }
 
-void addMerged(std::vector<PixelRect>& areas, PixelRect area) {
+std::int64_t pixels(const PixelRect& area) { return static_cast<std::int64_t>(area.width) * area.height; }
+
+void addMerged(std::vector<PixelRect>& areas, PixelRect area, int pixelsPerArea) {
     if (area.empty())
         return;
-    const auto overlapsIt = [&area](const PixelRect& other) { return other.overlaps(area); };
-    for (auto other = areas.begin(); (other = std::find_if(areas.begin(), areas.end(), overlapsIt)) != areas.end();) {
+    const auto joinsIt = [&area, pixelsPerArea](const PixelRect& other) {
+        return other.overlaps(area) || pixels(area.joined(other)) < pixels(area) + pixels(other) + pixelsPerArea;
+    };
+    for (auto other = areas.begin(); (other = std::find_if(areas.begin(), areas.end(), joinsIt)) != areas.end();) {
         area = area.joined(*other);
         areas.erase(other);
     }
@@ -56,7 +60,8 @@ void DisplayList::addText(std::shared_ptr<const TextRun> run, Point pen, double 
          .baseline = nearestPixel(start.y)});
 }
 
-std::vector<PixelRect> DisplayList::changesSince(const DisplayList& earlier, const PixelRect& visibleArea) const {
+std::vector<PixelRect> DisplayList::changesSince(const DisplayList& earlier, const PixelRect& visibleArea,
+                                                 int pixelsPerArea) const {
     const bool grew = items_.size() > earlier.items_.size();
     const std::vector<Item>& longer = grew ? items_ : earlier.items_;
     const std::vector<Item>& shorter = grew ? earlier.items_ : items_;
@@ -68,7 +73,9 @@ std::vector<PixelRect> DisplayList::changesSince(const DisplayList& earlier, con
     const auto pairs = static_cast<std::size_t>(shorter.rend() - sameEnd);
 
     std::vector<PixelRect> areas;
-    const auto redraw = [&](const Item& item) { addMerged(areas, item.bounds.intersection(visibleArea)); };
+    const auto redraw = [&](const Item& item) {
+        addMerged(areas, item.bounds.intersection(visibleArea), pixelsPerArea);
+    };
     for (std::size_t index = 0; index < pairs; ++index) {
         if (shorter[index] != longer[index]) {
             redraw(shorter[index]);

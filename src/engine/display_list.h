@@ -15,8 +15,10 @@ public:
     /// `pen` is the left end of the baseline and `width` the run's length, both in points.
     void addText(std::shared_ptr<const TextRun> run, Point pen, double width, const Placement& placement);
 
-    /// The areas, inside `visibleArea`, in which this frame differs from an earlier one. They do not overlap.
-    std::vector<PixelRect> changesSince(const DisplayList& earlier, const PixelRect& visibleArea) const;
+    /// The areas, inside `visibleArea`, in which this frame differs from an earlier one. They do not overlap, and no
+    /// two of them would cover fewer than `pixelsPerArea` more pixels joined than apart.
+    std::vector<PixelRect> changesSince(const DisplayList& earlier, const PixelRect& visibleArea,
+                                        int pixelsPerArea = 0) const;
     void draw(Canvas& canvas, const PixelRect& area) const;
 
 private:

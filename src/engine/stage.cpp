@@ -31,7 +31,8 @@ void Stage::draw() {
 
     const Canvas& canvas = platform().canvas;
     const PixelRect screen = {0, 0, canvas.size().width, canvas.size().height};
-    const std::vector<PixelRect> changes = shown_.changesSince(next_, viewport_.intersection(screen));
+    const std::vector<PixelRect> changes =
+        shown_.changesSince(next_, viewport_.intersection(screen), canvas.pixelsPerArea());
     if (std::exchange(wholeScreenStale_, false) || (!changes.empty() && !canvas.keepsFrame()))
         redraw({screen});
     else if (!changes.empty())

@@ -32,6 +32,8 @@ public:
     virtual PixelSize size() const = 0;
     /// Whether the last frame is still there to be drawn over. If not, every frame is drawn whole.
     virtual bool keepsFrame() const = 0;
+    /// What one more area to draw costs beyond its pixels, in pixels. Areas that would cost less joined are joined.
+    virtual int pixelsPerArea() const { return 0; }
 
     virtual void clip(const PixelRect& area) = 0;
     virtual void fill(const PixelRect& area, Color color, double alpha) = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <map>
@@ -29,7 +30,8 @@ class WebSystem : public PageService<System> {
 public:
     using PageService::PageService;
 
-    double now() override { return call<double>("now"); }
+    /// The page's own clock, read without a call through the page, as some screens read it several times a frame.
+    double now() override { return emscripten_get_now(); }
     double random() override { return call<double>("random"); }
     std::string upperCase(const std::string& text) override { return call<std::string>("upperCase", text); }
     void setLanguage(const std::string& code) override { call("setLanguage", code); }
@@ -48,6 +50,9 @@ public:
 
     PixelSize size() const override { return {call<int>("width"), call<int>("height")}; }
     bool keepsFrame() const override { return true; }
+    /// Each area costs the page a clip, a copy of every picture under it and a call to the browser for each: nearby
+    /// areas are cheaper drawn as one.
+    int pixelsPerArea() const override { return 100 * 100; }
     void clip(const PixelRect& area) override;
     void fill(const PixelRect& area, Color color, double alpha) override;
     void drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,

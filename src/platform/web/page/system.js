@@ -4,7 +4,7 @@
  */
 const ownCapitals = {tr: {i: '\u0130'}};
 
-/** The clock, chance, links, the wake lock, upper-casing and the log. */
+/** Chance, links, the wake lock, upper-casing and the log. */
 export class System {
     #run;
     #ownCapitals = {};
@@ -16,10 +16,6 @@ export class System {
         this.#run = run;
         run.listen(document, 'visibilitychange', () => this.stayAwake());
         run.whenEnded(() => this.#wakeLock?.then(lock => lock?.release()));
-    }
-
-    now() {
-        return performance.now();
     }
 
     random() {
