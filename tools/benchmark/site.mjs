@@ -17,7 +17,8 @@ const frameLength = 1000 / 30;
 const taps = 8;
 /** The forest's plus and minus, and the count of its workers between them, in design points. */
 const forest = {more: [303, 186], less: [412, 184], count: [359, 185]};
-const menuButton = [470, 565];
+/** The menu button of a late game of each region: the East's bar has no evolution button before it. */
+const menuButtons = [[470, 565], [384, 565]];
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Closes what a test would close at its end. */
@@ -115,18 +116,18 @@ function longestTick(device) {
     }, seconds * 1000);
 }
 
-async function lateGame(slot) {
+async function lateGame(slot, menuButton) {
     const ending = new Ending();
     try {
         const device = await Device.start(ending, phone);
         await device.devTools.send('Performance.enable');
-        return await lateGameIn(device, slot);
+        return await lateGameIn(device, slot, menuButton);
     } finally {
         await ending.close();
     }
 }
 
-async function lateGameIn(device, slot) {
+async function lateGameIn(device, slot, menuButton) {
     await device.open();
     await device.setSlot(slot);
     await device.reachMenu(places.spanish);
@@ -137,6 +138,7 @@ async function lateGameIn(device, slot) {
     await pause(1000);
     const village = await mainThread(device);
     await device.tap(menuButton);
+    await device.sees('SONIDOS');
     await pause(1000);
     const options = await mainThread(device);
     await device.tap(firstChoice(1));
@@ -196,7 +198,7 @@ try {
     for (let round = 0; round < rounds; ++round) {
         for (const [index, slot] of slots.entries()) {
             floors.push(await floor());
-            games[index].push(await lateGame(slot));
+            games[index].push(await lateGame(slot, menuButtons[index]));
         }
     }
     const device = await Device.start(ending, phone);
