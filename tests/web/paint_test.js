@@ -143,6 +143,7 @@ test('a browser without off-screen canvases draws the same screen', async t => {
         return device.page.evaluate(() => document.getElementById('screen').toDataURL());
     };
     const withThem = await flags('');
+    // Compared whole, as a failure would print both pictures otherwise.
     assert.ok(await flags('?without') === withThem, 'the flags look otherwise');
     assert.deepEqual(device.errors, []);
 });
