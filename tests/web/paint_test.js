@@ -128,3 +128,22 @@ test('what comes before a frame\'s first clip is drawn in the clip that stood be
         paintAfterClip, {clip: {x: 0, y: 0, width: 20, height: 20}, commands, pixels: [[5, 5], [55, 5]]});
     assert.deepEqual(colors, ['255,0,0', '0,0,255']);
 });
+
+test('a browser without off-screen canvases draws the same screen', async t => {
+    const device = await Device.start(t, phone);
+    await device.context.addInitScript(() => {
+        if (location.search === '?without')
+            delete window.OffscreenCanvas;
+    });
+    const flags = async search => {
+        await device.newPage();
+        await device.page.goto(device.host.address + search);
+        await device.sees('SELECT YOUR LANGUAGE');
+        await pause(1000);
+        return device.page.evaluate(() => document.getElementById('screen').toDataURL());
+    };
+    const withThem = await flags('');
+    // Compared whole, as a failure would print both pictures otherwise.
+    assert.ok(await flags('?without') === withThem, 'the flags look otherwise');
+    assert.deepEqual(device.errors, []);
+});

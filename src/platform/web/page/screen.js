@@ -67,7 +67,7 @@ function forget({picture}) {
 
 /** A canvas of that size to draw on, off the page where the browser has one that draws. */
 function blankCanvas(width, height) {
-    const offscreen = typeof OffscreenCanvas === 'function' && new OffscreenCanvas(width, height);
+    const offscreen = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : null;
     if (offscreen?.getContext('2d'))
         return offscreen;
     const canvas = document.createElement('canvas');
