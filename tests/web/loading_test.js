@@ -176,12 +176,16 @@ test('the offline copy stands aside while the village that the player waits for 
     await device.tap(places.create, places.africa, places.continue);
     const villageAsked = host.asked.length;
     await device.tap(places.noTutorial);
+    // A file that the copy asked for just before the page's word reached it is let go at once.
+    await eventually(() => assert.ok(host.asked.slice(villageAsked).some(({path}) => path.includes('-village/'))));
+    await pause(100);
+    const standingAside = host.asked.length;
     await device.sees('Fin de turno');
-    const meanwhile = host.asked.slice(villageAsked);
+    const meanwhile = host.asked.slice(standingAside);
     assert.ok(meanwhile.some(({path}) => path.includes('-village/')));
     assert.deepEqual(meanwhile.filter(({byOfflineCopy}) => byOfflineCopy), []);
     // Then it goes on.
-    await eventually(() => assert.ok(host.asked.length > villageAsked + meanwhile.length));
+    await eventually(() => assert.ok(host.asked.length > standingAside + meanwhile.length));
     await device.keptOffline();
 });
 
