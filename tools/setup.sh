@@ -11,7 +11,8 @@ game_packages=(
 )
 check_packages=(clang-format clang-tidy flake8 xvfb xdotool strace)
 phone_packages=(emscripten)
-phone_check_packages=(chromium nodejs)
+# Firefox and WebKitGTK (its MiniBrowser, driven over WebDriver under Xvfb) play the site too.
+phone_check_packages=(chromium nodejs firefox-esr webkit2gtk-driver)
 # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.
 command -v npm >/dev/null || phone_check_packages+=(npm)
 
