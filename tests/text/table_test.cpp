@@ -15,8 +15,17 @@ static_assert(languageCodes[turkish] == "tr");
 
 TEST(TextTable, TurkishPutsThePercentSignFirst) {
     const std::regex slip("[0-9]%");
-    for (const TextEntry& entry : gameTexts())
-        EXPECT_FALSE(std::regex_search(entry.translations[turkish], slip)) << entry.key;
+    // A text that opens with the sign, and not with a percentage of its own, comes after a number: "8%".
+    const std::regex signAfterANumber("^%(?![0-9])");
+    // The plus before this one's number is the caller's, so its sign can only follow the number.
+    const std::set<std::string> exceptions = {"event27WindowDescString2"};
+    for (const TextEntry& entry : gameTexts()) {
+        const std::string& text = entry.translations[turkish];
+        EXPECT_FALSE(std::regex_search(text, slip)) << entry.key;
+        if (!exceptions.contains(entry.key)) {
+            EXPECT_FALSE(std::regex_search(text, signAfterANumber)) << entry.key;
+        }
+    }
 }
 
 TEST(TextTable, TurkishWritesItsDottedCapitalOnlyWhereACapitalStands) {
@@ -37,14 +46,19 @@ TEST(TextTable, TurkishWritesItsDottedCapitalOnlyWhereACapitalStands) {
 }
 
 TEST(TextTable, NoLanguageAloneLacksTheBlankAtAJoint) {
-    // The Chinese "next level" touches its number, and the Turkish growth ends in a plus sign.
-    const std::set<std::string> exceptions = {"newBuildsString1", "event6ResultString4"};
+    // The Turkish growth takes its unit before the number, so only a full stop follows it.
+    const std::set<std::string> startExceptions = {"prodStatTitleTooltipString3", "cultStatTitleTooltipString3"};
+    // The Chinese "next level" touches its number; Turkish writes a plus or percent sign just before its number.
+    const std::set<std::string> endExceptions = {"newBuildsString1", "event6ResultString4", "tut4TextDesc",
+                                                 "event39Result1String"};
     for (const TextEntry& entry : gameTexts()) {
         const auto lacking = [&entry](const auto& hasBlank) {
             return std::count_if(entry.translations.begin(), entry.translations.end(), std::not_fn(hasBlank));
         };
-        EXPECT_NE(lacking([](std::string_view text) { return text.starts_with(' '); }), 1) << entry.key;
-        if (!exceptions.contains(entry.key)) {
+        if (!startExceptions.contains(entry.key)) {
+            EXPECT_NE(lacking([](std::string_view text) { return text.starts_with(' '); }), 1) << entry.key;
+        }
+        if (!endExceptions.contains(entry.key)) {
             EXPECT_NE(lacking([](std::string_view text) { return text.ends_with(' '); }), 1) << entry.key;
         }
     }
