@@ -39,6 +39,8 @@ endif()
 
 file(GLOB_RECURSE testSources CONFIGURE_DEPENDS tests/*.cpp)
 list(REMOVE_ITEM testSources ${supportSources})
+# What is loaded into the finished programs stays out.
+list(FILTER testSources EXCLUDE REGEX "/tests/programs/")
 add_executable(kaldermoor-tests ${testSources})
 target_link_libraries(kaldermoor-tests PRIVATE support GTest::gmock_main)
 # Optimising or analysing the assertions would take far longer than running them.
@@ -48,6 +50,8 @@ gtest_discover_tests(kaldermoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 
 
 # These try the bakers, and the finished programs from outside.
 if(NOT KALDERMOOR_SANITIZE)
+    add_library(locks-refused MODULE tests/programs/locks_refused.cpp)
+    target_link_libraries(locks-refused PRIVATE ${CMAKE_DL_LIBS})
     file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/test_*.py)
     foreach(script ${scripts})
         cmake_path(GET script STEM name)

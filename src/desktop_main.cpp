@@ -1,7 +1,11 @@
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/failure_window.h"
 #include "shell/main.h"
+#include "text/strings.h"
+#include "text/text_table.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -15,6 +19,20 @@ Usage: kaldermoor [OPTION]...
 
 Tap or click to play. Escape is the back key.
 )";
+
+/// What the window tells, before any language was chosen: the notice in all four, one under the other, and the cause
+/// as the terminal gets it.
+std::string explained(const std::exception& error) {
+    const std::string* const notice =
+        dynamic_cast<const FolderInUse*>(&error) != nullptr ? &Notices::gameInUse : &Notices::startFailed;
+    const auto texts = noticeTexts();
+    const auto entry =
+        std::find_if(texts.begin(), texts.end(), [notice](const TextEntry& text) { return text.field == notice; });
+    std::string text;
+    for (const char* translation : entry->translations)
+        text += std::string(translation) + "\n\n";
+    return text + error.what();
+}
 
 } // namespace
 
@@ -33,6 +51,7 @@ int main(int argc, char* argv[]) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "kaldermoor: " << error.what() << '\n';
+        showFailureWindow(explained(error));
         return 1;
     }
 }

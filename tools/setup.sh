@@ -9,7 +9,8 @@ game_packages=(
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox vorbis-tools lame
     fonts-paratype fonts-roboto-slab fonts-noto-cjk libharfbuzz-bin
 )
-check_packages=(clang-format clang-tidy flake8 xvfb xdotool strace)
+# The X server for the window tests, with the fonts that its message windows are drawn in.
+check_packages=(clang-format clang-tidy flake8 xvfb xfonts-base x11-utils xdotool strace)
 phone_packages=(emscripten)
 # Firefox and WebKitGTK (its MiniBrowser, driven over WebDriver under Xvfb) play the site too.
 phone_check_packages=(chromium nodejs firefox-esr webkit2gtk-driver)

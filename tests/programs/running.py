@@ -11,9 +11,10 @@ BUILD = Path(os.environ.get('KALDERMOOR_BUILD', Path(__file__).resolve().parents
 class Driver:
     """One run of kaldermoor-driver."""
 
-    def __init__(self, data, *options):
+    def __init__(self, data, *options, environment=None):
         self.process = subprocess.Popen([BUILD / 'kaldermoor-driver', '--data', data, *options], encoding='utf-8',
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        env=environment)
 
     def __enter__(self):
         return self

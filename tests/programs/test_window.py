@@ -1,5 +1,6 @@
 """The real program in a real window, and what it says when it cannot start."""
 import json
+import re
 import shutil
 import subprocess
 import tempfile
@@ -28,6 +29,38 @@ class ProgramTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.environment = self.enterContext(virtual_display(WIDTH, HEIGHT))
 
+    def xdotool(self, *arguments):
+        subprocess.run(['xdotool', *map(str, arguments)], env=self.environment, check=True)
+
+    def messages(self):
+        """Where the OK button of each of the game's message windows is: in the middle of its bottom row. Unlike the
+        game's own window, a message window has no class."""
+        tree = subprocess.run(['xwininfo', '-root', '-children'], env=self.environment, capture_output=True,
+                              text=True, check=True).stdout
+        return [(int(found['x']) + int(found['w']) // 2, int(found['y']) + int(found['h']) - 26)
+                for found in re.finditer(r'"Kaldermoor": \(\)\s+(?P<w>\d+)x(?P<h>\d+)\+(?P<x>-?\d+)\+(?P<y>-?\d+)',
+                                         tree)]
+
+    def refused(self, command, environment=None):
+        """Runs a copy that cannot start, which says why in a window of its own too, and ends once that is closed."""
+        environment = environment or self.environment
+        game = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(game.kill)
+        if 'DISPLAY' in environment:
+            deadline = time.monotonic() + PATIENCE
+            while not self.messages():
+                self.assertIsNone(game.poll(), 'it ended without a window that says why')
+                self.assertLess(time.monotonic(), deadline, 'it never showed why it could not start')
+                time.sleep(.1)
+            # A window may be listed before it is shown and takes clicks.
+            while game.poll() is None:
+                self.assertLess(time.monotonic(), deadline, 'its window would not close')
+                for button in self.messages():
+                    self.xdotool('mousemove', *button, 'click', '1')
+                time.sleep(.2)
+        stderr = game.communicate(timeout=PATIENCE)[1]
+        return game.returncode, stderr
+
 
 class Window(ProgramTest):
     def expected(self, area, *commands):
@@ -43,9 +76,6 @@ class Window(ProgramTest):
         while ImageGrab.grab(in_pixels(*area), xdisplay=self.environment['DISPLAY']).tobytes() != wanted:
             self.assertLess(time.monotonic(), deadline, f'the window never showed what follows {commands}')
             time.sleep(.1)
-
-    def xdotool(self, *arguments):
-        subprocess.run(['xdotool', *map(str, arguments)], env=self.environment, check=True)
 
     def test_clicks_lead_from_the_flags_to_the_main_menu_and_escape_quits(self):
         game = subprocess.Popen([BUILD / 'kaldermoor', '--data', self.folder / 'data'], env=self.environment, cwd='/',
@@ -72,9 +102,9 @@ class Window(ProgramTest):
             return game
 
         first = start()
-        second = subprocess.run(command, env=self.environment, capture_output=True, text=True, timeout=PATIENCE)
-        self.assertEqual(second.returncode, 1)
-        self.assertRegex(second.stderr, r'^kaldermoor: another copy of the game is playing with the saved games in ')
+        returncode, stderr = self.refused(command)
+        self.assertEqual(returncode, 1)
+        self.assertRegex(stderr, r'^kaldermoor: another copy of the game is playing with the saved games in ')
         self.assertIsNone(first.poll())
         first.kill()
         first.wait()
@@ -96,10 +126,9 @@ class Window(ProgramTest):
 
 class Refusals(ProgramTest):
     def assert_refuses(self, cause, *options, program=BUILD / 'kaldermoor', environment=None):
-        result = subprocess.run([program, '--data', self.folder / 'data', *options], capture_output=True, text=True,
-                                env=environment or self.environment, timeout=PATIENCE)
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, rf'^kaldermoor: .*{cause}.*\n$')
+        returncode, stderr = self.refused([program, '--data', self.folder / 'data', *options], environment)
+        self.assertEqual(returncode, 1)
+        self.assertRegex(stderr, rf'^kaldermoor: .*{cause}.*\n$')
 
     def test_wrong_options(self):
         self.assert_refuses('unknown option --wide', '--wide')

@@ -15,6 +15,7 @@
 #include "support/bot.h"
 #include "support/launch.h"
 #include "ui/dialog_window.h"
+#include "ui/super_button.h"
 #include "ui/super_quad.h"
 #include "village/village.h"
 
@@ -67,14 +68,35 @@ void Monkey::act() {
         {&Monkey::changeFocus, 100}, {&Monkey::pressBack, 25},         {&Monkey::draw, 10},
         {&Monkey::relaunch, 10},     {&Monkey::startAfresh, 5},
     };
-    const int turn = Village::inGame ? Village::turnNum : -1;
     int choice = below(10000);
     for (const auto& [action, times] : timesInTenThousand) {
         if ((choice -= times) < 0) {
-            (this->*action)();
+            step([this, action = action] { (this->*action)(); });
             break;
         }
     }
+}
+
+void Monkey::endTurn() {
+    step([this] {
+        // A player who left the game, or deleted it, starts again from the slot as it was at first.
+        if (!Village::inGame) {
+            startAfresh();
+            loadFirstGame();
+        }
+        constexpr int patience = 20;
+        for (int dialogs = 0; game_->dialogButtons() > 0 && dialogs < patience; ++dialogs)
+            game_->tapDialogButton(0);
+        if (!Village::inGame)
+            return;
+        game_->tap(*Village::endTurnButton);
+        game_->frames(45);
+    });
+}
+
+void Monkey::step(const std::function<void()>& action) {
+    const int turn = Village::inGame ? Village::turnNum : -1;
+    action();
     // First the screen, whose check tells why a save was refused.
     checkScreen();
     // The last turn has no next one that a whole number could hold, so this subtracts rather than adds.

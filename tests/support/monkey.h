@@ -3,6 +3,7 @@
 #include "support/memory_storage.h"
 #include "support/running_game.h"
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -15,6 +16,8 @@ public:
     void act();
     /// Goes from the launch straight into the game of the first used slot, as a player would.
     void loadFirstGame();
+    /// Answers what is open and ends the turn, starting afresh into the first game if it has left it.
+    void endTurn();
 
     /// How many turns it has seen end.
     int turns = 0;
@@ -35,6 +38,8 @@ private:
     void relaunch();
     void startAfresh();
 
+    /// Does it, then checks the screen and, when a turn has ended, the saves.
+    void step(const std::function<void()>& action);
     void checkScreen();
     void checkSaves() const;
 

@@ -1,5 +1,6 @@
 // What a device owes the game.
 import assert from 'node:assert/strict';
+import {setTimeout as pause} from 'node:timers/promises';
 import test from 'node:test';
 
 import {compact, Device, eventually, phone, smallPhone} from './device.js';
@@ -493,7 +494,8 @@ test('a second tab downloads and touches nothing, says why in the best language 
     }
 });
 
-test('without locks, a tab that was away while another took the saves writes nothing more and says why', async t => {
+/** A game a turn old, in a browser without locks, whose tab holds the saves by a lease. */
+async function playWithoutLocks(t) {
     const strings = await spanish(t);
     const device = await Device.start(t, {...smallPhone, locale: 'es-ES'});
     await device.context.addInitScript(() => delete Navigator.prototype.locks);
@@ -501,6 +503,37 @@ test('without locks, a tab that was away while another took the saves writes not
     await startGame(device, strings);
     await device.endTurn();
     await device.closeDialogs();
+    return {strings, device};
+}
+
+test('without locks, a tab frozen past its lease while another played and closed writes nothing more', async t => {
+    const {strings, device} = await playWithoutLocks(t);
+    const first = device.page;
+    // As a phone stops a tab in the background: its scripts, timers and renewals stand still.
+    await device.devTools.send('Debugger.enable');
+    await device.devTools.send('Debugger.pause');
+    await pause(11_000);
+
+    const second = device.page = await device.context.newPage();
+    second.on('pageerror', error => device.errors.push(error.stack));
+    await device.openSlots(flag);
+    await device.tap(places.load);
+    await device.sees(strings.endTurnButtonString);
+    await device.closeDialogs();
+    await device.endTurn();
+    const playedMeanwhile = await device.slot();
+    await second.close();
+
+    device.page = first;
+    await device.devTools.send('Debugger.resume');
+    await device.tap(places.endTurn);
+    await first.getByText('El juego ya está abierto en otra pestaña').waitFor();
+    assert.equal(await device.slot(), playedMeanwhile);
+    assert.deepEqual(device.errors, []);
+});
+
+test('without locks, a tab that was away while another took the saves writes nothing more and says why', async t => {
+    const {device} = await playWithoutLocks(t);
     const saved = await device.slot();
     // What a tab opened meanwhile leaves, while this one lay frozen in the background.
     await device.page.evaluate(() => localStorage.setItem('Kaldermoor/heldBy',

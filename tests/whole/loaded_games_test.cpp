@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 
 using nlohmann::json;
@@ -160,16 +162,27 @@ private:
     std::mt19937 random_;
 };
 
-/// Plays a game from this slot for a while, and answers what went wrong, if anything.
-std::string playFrom(const json& game, unsigned seed, int actions) {
+struct Play {
+    /// What went wrong, if anything.
+    std::string fault;
+    int turnsEnded = 0;
+};
+
+/// Plays a game from this slot for a while, ending a turn now and then as a player does, whose save is checked.
+Play playFrom(const json& game, unsigned seed, int actions) {
+    constexpr int actionsInATurn = 30;
+    std::optional<Monkey> monkey;
     try {
-        Monkey monkey({{"Profile1", json{{"saveData", game}}.dump()}}, seed);
-        monkey.loadFirstGame();
-        for (int action = 0; action < actions; ++action)
-            monkey.act();
-        return "";
+        monkey.emplace(std::map<std::string, std::string>{{"Profile1", json{{"saveData", game}}.dump()}}, seed);
+        monkey->loadFirstGame();
+        for (int action = 1; action <= actions; ++action) {
+            monkey->act();
+            if (action % actionsInATurn == 0)
+                monkey->endTurn();
+        }
+        return {"", monkey->turns};
     } catch (const std::exception& fault) {
-        return fault.what();
+        return {fault.what(), monkey ? monkey->turns : 0};
     }
 }
 
@@ -180,7 +193,9 @@ TEST(LoadedGames, AnySlotThatLoadsKeepsSaving) {
     Spoiler spoiler(seed);
     for (int slot = 0; slot < slots; ++slot) {
         const auto [game, changes] = spoiler.next();
-        EXPECT_EQ(playFrom(game, seed + slot, actionsInEach), "") << "slot " << slot << ": " << changes;
+        const Play play = playFrom(game, seed + slot, actionsInEach);
+        EXPECT_EQ(play.fault, "") << "slot " << slot << ": " << changes;
+        EXPECT_GE(play.turnsEnded, 3) << "slot " << slot << " saved too few turns to tell: " << changes;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "platform/sdl/desktop.h"
 
+#include "platform/sdl/data_folder.h"
+
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -8,12 +11,10 @@ constexpr double frameLength = 1000.0 / framesPerSecond;
 /// After a longer stall, such as a suspended machine, the frames that were missed are dropped.
 constexpr double longestCatchUp = 4 * frameLength;
 
-std::string dataFolder(const DesktopOptions& options) {
+std::filesystem::path dataFolder(const DesktopOptions& options) {
     if (!options.dataFolder.empty())
         return options.dataFolder;
-    const Handle<char, SDL_free> folder(
-        required(SDL_GetPrefPath("Ostrakai", "Kaldermoor"), "there is no folder for saved games (--data names one)"));
-    return folder.get();
+    return userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
 } // namespace

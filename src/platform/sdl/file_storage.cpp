@@ -1,14 +1,15 @@
 #include "platform/sdl/file_storage.h"
 
-#include "platform/system.h"
-
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -20,6 +21,20 @@ constexpr const char* temporaryEnding = ".tmp";
 constexpr int temporaryNamesToTry = 100;
 
 std::string fileOf(const std::string& name) { return name + ".json"; }
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// Whether a write of that record by some process made this name: NAME.PID.tmp or NAME.PID-N.tmp.
+bool isTemporaryOf(std::string_view file, const std::string& name) {
+    if (!file.starts_with(name + ".") || !file.ends_with(temporaryEnding))
+        return false;
+    std::string_view number =
+        file.substr(name.size() + 1, file.size() - name.size() - 1 - std::strlen(temporaryEnding));
+    const auto dash = number.find('-');
+    return allDigits(number.substr(0, dash)) && (dash == std::string_view::npos || allDigits(number.substr(dash + 1)));
+}
 
 void syncFolderAt(const fs::path& folder) {
     const UniqueFile file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -105,8 +120,8 @@ bool renameAside(int folder, const std::string& from, const std::string& to) {
 
 FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
     if (claim() == Claim::taken)
-        throw FatalError("another copy of the game is playing with the saved games in " + folder_.string() +
-                         ": close it first, or choose another folder with --data");
+        throw FolderInUse("another copy of the game is playing with the saved games in " + folder_.string() +
+                          ": close it first, or choose another folder with --data");
 }
 
 FileStorage::Claim FileStorage::claim() {
@@ -115,27 +130,60 @@ FileStorage::Claim FileStorage::claim() {
     UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return Claim::unusable;
-    // The lock goes with the process, however it ends. Where the file system offers no locks, the game plays on.
-    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    // The lock goes with the process, however it ends.
+    UniqueFile lock(::openat(folder.get(), lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    struct stat status {};
+    const bool lockable = lock && ::fstat(lock.get(), &status) == 0 && S_ISREG(status.st_mode);
+    const bool locked = lockable && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0;
+    if (lockable && !locked && errno == EWOULDBLOCK)
         return Claim::taken;
-
-    // Whoever wrote these is gone: a write that was cut short by a crash or a power cut.
-    std::error_code error;
-    for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.ends_with(temporaryEnding))
-            ::unlinkat(folder.get(), name.c_str(), 0);
-    }
+    if (!locked && !std::exchange(toldUnlocked_, true))
+        std::cerr << program_invocation_short_name << ": the saved games in " << folder_.string()
+                  << " cannot be locked here, so nothing keeps a second copy of the game from playing with them\n";
     folderFile_ = std::move(folder);
+    lockFile_ = std::move(lock);
+    locked_ = locked;
+    leftoversRemoved_.clear();
     return Claim::held;
 }
 
 bool FileStorage::ready() {
-    // A folder that was deleted while the game ran is made anew, as before the first write.
-    struct stat status {};
-    if (folderFile_ && ::fstat(folderFile_.get(), &status) == 0 && status.st_nlink == 0)
+    // A folder that was deleted or renamed while the game ran is claimed anew at its path, as before the first write.
+    if (folderFile_ && !pathLeadsToFolder()) {
         folderFile_ = UniqueFile();
+        lockFile_ = UniqueFile();
+    }
     return folderFile_ || claim() == Claim::held;
+}
+
+bool FileStorage::pathLeadsToFolder() const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(folderFile_.get(), &held) == 0 && ::stat(folder_.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void FileStorage::removeLeftoversOf(const std::string& name) {
+    if (!locked_ || !leftoversRemoved_.insert(name).second)
+        return;
+    // Whoever wrote these is gone: a write cut short by a crash or a power cut. Only plain files of the game's own
+    // naming go; whatever else lies in the folder belongs to someone else.
+    const int folder = folderFile_.get();
+    // Listed through a descriptor of its own, which starts at the top, of the folder that is held.
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const listing = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (listing == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat status {};
+        if (isTemporaryOf(entry->d_name, name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
 }
 
 Storage::Reading FileStorage::read(const std::string& name) {
@@ -168,6 +216,7 @@ Storage::Reading FileStorage::read(const std::string& name) {
 bool FileStorage::write(const std::string& name, const std::string& text) {
     if (!ready())
         return false;
+    removeLeftoversOf(name);
     std::string temporary;
     UniqueFile file = makeTemporary(folderFile_.get(), name, temporary);
     if (!file)

@@ -2,14 +2,26 @@
 
 #include "platform/sdl/unique_file.h"
 #include "platform/storage.h"
+#include "platform/system.h"
 
 #include <filesystem>
+#include <set>
+
+/// Another running game holds the folder.
+class FolderInUse : public FatalError {
+public:
+    using FatalError::FatalError;
+};
 
 /// One JSON file a record, in a folder that one running game holds at a time. Whatever else lies in the folder, under
 /// whatever name, can neither stall the game nor lead it to write outside the folder.
 class FileStorage : public Storage {
 public:
-    /// Makes the folder if need be and holds it while this object lives. A FatalError if another game holds it.
+    /// The file in the folder whose lock holds it. A file opened for writing can be locked on every file system that
+    /// locks at all, a folder not on all.
+    static constexpr const char* lockName = "kaldermoor.lock";
+
+    /// Makes the folder if need be and holds it while this object lives. FolderInUse if another game holds it.
     explicit FileStorage(std::filesystem::path folder);
 
     Reading read(const std::string& name) override;
@@ -21,10 +33,19 @@ private:
     enum class Claim { held, unusable, taken };
 
     Claim claim();
-    /// Whether the folder is held, trying again if it could not be made or opened before, or is gone.
+    /// Whether the folder is held, trying again if it could not be made or opened before, or its path no longer
+    /// leads to it.
     bool ready();
+    bool pathLeadsToFolder() const;
+    /// Removes what earlier writes of this record left when they were cut short, once a claim.
+    void removeLeftoversOf(const std::string& name);
     void syncFolder() const;
 
     std::filesystem::path folder_;
     UniqueFile folderFile_;
+    UniqueFile lockFile_;
+    /// Without a lock, a leftover may be another game's write in progress.
+    bool locked_ = false;
+    bool toldUnlocked_ = false;
+    std::set<std::string> leftoversRemoved_;
 };

@@ -26,19 +26,21 @@ function readLease() {
     }
 }
 
-/** Where storage is refused, the lease is too; but then no page can write a save either. */
+/** Whether it was written. Where storage is refused, the lease is too; but then no page can write a save either. */
 function writeLease(lease) {
     try {
-        if (lease)
-            localStorage.setItem(leaseKey, JSON.stringify(lease));
-        else
-            localStorage.removeItem(leaseKey);
+        localStorage.setItem(leaseKey, JSON.stringify(lease));
+        return true;
     } catch {
-        // Nothing to guard.
+        return false;
     }
 }
 
-/** For browsers without locks: a lease in the storage itself, which the holder checks before every write. */
+/**
+ * For browsers without locks: a lease in the storage itself, which the holder checks before every write. A holder
+ * whose lease another page took while this one lay frozen has lost the saves for good, even once that page has
+ * closed: what this one holds in memory is older than what that one wrote.
+ */
 function byLease() {
     const id = `${Date.now()}-${Math.random()}`;
     const heldElsewhere = () => {
@@ -47,13 +49,19 @@ function byLease() {
     };
     if (heldElsewhere())
         return null;
+    let held = false;
+    let lost = false;
+    let timer = null;
     const renew = () => {
-        if (heldElsewhere())
+        // Another page took the saves while this one was away, whether or not it has closed since.
+        lost ||= held && readLease()?.holder !== id;
+        if (lost) {
+            clearInterval(timer);
             return false;
-        writeLease({holder: id, until: Date.now() + leaseLength});
+        }
+        held = writeLease({holder: id, until: Date.now() + leaseLength}) || held;
         return true;
     };
-    let timer = null;
     const hold = () => {
         renew();
         timer ??= setInterval(renew, renewal);
@@ -61,8 +69,9 @@ function byLease() {
     const release = () => {
         clearInterval(timer);
         timer = null;
+        // Lapsed at once, but under this page's name: one that comes back sees whether another played meanwhile.
         if (readLease()?.holder === id)
-            writeLease(null);
+            writeLease({holder: id, until: 0});
     };
     hold();
     addEventListener('pagehide', release);

@@ -1,0 +1,92 @@
+"""What lies in the data folder besides the game's own files stays, and one game at a time plays on the folder, on
+every file system and wherever the folder is moved."""
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from running import BUILD, Driver
+
+FIRST_CREATE, AFRICA, CONTINUE, NO_TUTORIAL = 'tap 400 140', 'tap 320 370', 'tap 740 555', 'tap 455 360'
+END_TURN = ('tap 710 565', 'frames 45')
+ANSWER = tuple(f'tap {x} 360' for x in (400, 345, 300, 250))
+PATIENCE = 60
+IN_USE = r'^kaldermoor-driver: another copy of the game is playing with the saved games in '
+UNLOCKED = 'cannot be locked here'
+# As NFS does: only a file open for writing can be locked, never a folder.
+NFS_LOCKS = {**os.environ, 'LD_PRELOAD': str(BUILD / 'liblocks-refused.so')}
+NO_LOCKS = {**NFS_LOCKS, 'KALDERMOOR_NO_LOCKS': '1'}
+
+
+class FolderClaimTest(unittest.TestCase):
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory())) / 'data'
+
+    def play_a_turn(self, environment=None):
+        driver = self.enterContext(Driver(self.data, '--seed', '7', environment=environment))
+        driver.reach_main_menu()
+        driver.tap_text('playButtonString')
+        driver.run(FIRST_CREATE, AFRICA, CONTINUE, NO_TUTORIAL, 'frames 60', *ANSWER, *END_TURN)
+        return driver
+
+    def second_copy(self, environment=None):
+        return subprocess.run([BUILD / 'kaldermoor-driver', '--data', self.data], input='frames 60\n',
+                              capture_output=True, text=True, timeout=PATIENCE, env=environment)
+
+    def saved_turn(self, folder):
+        return json.loads((folder / 'Profile1.json').read_text())['saveData']['turnNum']
+
+    def test_only_what_the_games_own_writes_left_is_removed(self):
+        self.data.mkdir()
+        theirs = {'thesis.tmp': b'chapter one', 'photos.tmp': bytes(range(256)),
+                  'Profile1.json.bak.tmp': b'{"saveData": {}}', 'Profile1.draft.tmp': b'notes'}
+        for name, content in theirs.items():
+            (self.data / name).write_bytes(content)
+        (self.data / 'Profile1.77.tmp').symlink_to(self.data / 'thesis.tmp')
+        left_by_a_crash = ['Profile1.4242.tmp', 'Profile1.4242-3.tmp']
+        for name in left_by_a_crash:
+            (self.data / name).write_text('{"saveData": {"turn')
+
+        self.play_a_turn().close()
+        self.assertEqual(self.saved_turn(self.data), 2)
+        for name, content in theirs.items():
+            self.assertEqual((self.data / name).read_bytes(), content, name)
+        self.assertTrue((self.data / 'Profile1.77.tmp').is_symlink())
+        for name in left_by_a_crash:
+            self.assertFalse((self.data / name).exists(), name)
+
+    def test_a_second_copy_is_kept_out_where_only_files_open_for_writing_lock(self):
+        with self.play_a_turn(NFS_LOCKS) as first:
+            second = self.second_copy(NFS_LOCKS)
+            self.assertEqual(second.returncode, 1)
+            self.assertRegex(second.stderr, IN_USE)
+            self.assertNotIn(UNLOCKED, second.stderr)
+            first.run(*ANSWER * 4, *END_TURN)
+            self.assertEqual(self.saved_turn(self.data), 3)
+
+    def test_where_nothing_locks_the_game_says_so_once_plays_on_and_removes_nothing(self):
+        self.data.mkdir()
+        leftover = self.data / 'Profile1.4242.tmp'
+        leftover.write_text('perhaps a write in progress')
+        with self.play_a_turn(NO_LOCKS):
+            self.assertEqual(self.saved_turn(self.data), 2)
+            second = self.second_copy(NO_LOCKS)
+        self.assertEqual(second.returncode, 0)
+        self.assertEqual(second.stderr.count(UNLOCKED), 1)
+        self.assertEqual(leftover.read_text(), 'perhaps a write in progress')
+
+    def test_a_folder_renamed_during_play_leaves_the_next_save_and_the_lock_at_its_path(self):
+        with self.play_a_turn() as first:
+            moved = self.data.rename(self.data.with_name('data.old'))
+            first.run(*ANSWER * 4, *END_TURN)
+            self.assertEqual(self.saved_turn(self.data), 3)
+            self.assertEqual(self.saved_turn(moved), 2)
+            second = self.second_copy()
+            self.assertEqual(second.returncode, 1)
+            self.assertRegex(second.stderr, IN_USE)
+
+
+if __name__ == '__main__':
+    unittest.main()
