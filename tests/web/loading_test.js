@@ -78,6 +78,30 @@ test('a Chinese font that fails to arrive troubles only the player who waits for
     }
 });
 
+test('the offline copy is made while the Chinese font fails, and the font joins it once it comes', async t => {
+    const device = await Device.start(t, smallPhone);
+    const {host} = device;
+    let broken = true;
+    host.alter = (path, content) => path.endsWith('chinese.otf') && broken ? null : content;
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.keptOffline();
+    const keptFont = () => device.page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys()).some(({url}) => url.includes('chinese.otf'));
+    });
+    assert.equal(await keptFont(), false);
+    broken = false;
+    await eventually(async () => assert.ok(await keptFont()));
+
+    host.alter = () => null;
+    await device.newPage();
+    await device.open();
+    await device.reachMenu(places.chinese);
+    assert.ok(await device.page.locator('#downloadFailed').isHidden());
+    assert.ok(await device.page.evaluate(() => [...document.fonts].some(face => face.family === 'kaldermoor-chinese')));
+});
+
 test('offline, the game starts with the picture set that is kept whole, and takes the other once it is kept', async t => {
     // A first visit at a low resolution keeps the standard set.
     const device = await Device.start(t, {viewport: {width: 640, height: 360}, deviceScaleFactor: 2});

@@ -1,6 +1,6 @@
 import {download} from './downloads.js';
 
-const files = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
+export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
 const measuringSize = 2000;
 
@@ -15,7 +15,7 @@ export class Fonts {
     /** Characters measured before a font arrives are measured again. */
     async load(name, onBytes, retry) {
         const decode = async blob => new FontFace(`kaldermoor-${name}`, await blob.arrayBuffer(), {weight: 700}).load();
-        document.fonts.add(await download(files[name], decode, onBytes, retry));
+        document.fonts.add(await download(fontFiles[name], decode, onBytes, retry));
         this.#advances.clear();
     }
 
