@@ -57,6 +57,10 @@ std::string Browser::textEdited(const std::string& text, const std::string& comp
     return accepted;
 }
 
+void Browser::typingEnded() {
+    guarded([&] { application_->typingEnded(); });
+}
+
 void Browser::setActive(bool active) {
     guarded([&] { active ? application_->applicationActivate() : application_->applicationDeactivate(); });
 }
@@ -90,6 +94,7 @@ EMSCRIPTEN_BINDINGS(browser) {
         .function("showsHandAt", &Browser::showsHandAt)
         .function("backKey", &Browser::backKey)
         .function("textEdited", &Browser::textEdited)
+        .function("typingEnded", &Browser::typingEnded)
         .function("setActive", &Browser::setActive)
         .function("deliver", &Browser::deliver);
 }
