@@ -34,6 +34,7 @@ void Browser::draw() {
 }
 
 void Browser::canvasChanged() {
+    canvas_.canvasChanged();
     guarded([&] { application_->canvasChanged(); });
 }
 
@@ -77,6 +78,11 @@ EMSCRIPTEN_BINDINGS(browser) {
         .value("moved", TouchPhase::moved)
         .value("ended", TouchPhase::ended)
         .value("cancelled", TouchPhase::cancelled);
+    emscripten::enum_<FrameCommand>("FrameCommand")
+        .value("clip", FrameCommand::clip)
+        .value("fill", FrameCommand::fill)
+        .value("picture", FrameCommand::picture)
+        .value("text", FrameCommand::text);
     emscripten::value_object<PixelRect>("PixelRect")
         .field("x", &PixelRect::x)
         .field("y", &PixelRect::y)

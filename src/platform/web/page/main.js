@@ -46,7 +46,7 @@ async function loadProgram(onBytes) {
 /** The page's services to the program, and what each tells the others. */
 function services(run, {program, holder, fonts, loadable, startBar}) {
     const system = new System(run);
-    const screen = new Screen(run, document.getElementById('screen'), fonts);
+    const screen = new Screen(run, document.getElementById('screen'), fonts, program.FrameCommand);
     const assets = new Assets(run, loadable);
     const audio = new Audio(run);
     const keyboard = new Keyboard(run, screen);
