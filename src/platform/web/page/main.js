@@ -6,7 +6,7 @@ import {ChineseFont} from './chinese_font.js';
 import {download} from './downloads.js';
 import {fontFiles, Fonts} from './fonts.js';
 import {Keyboard} from './keyboard.js';
-import {sizes, StartBar, WaitingBar} from './loading.js';
+import {showTitle, sizes, StartBar, WaitingBar} from './loading.js';
 import {notices} from './notices.js';
 import {keepLateFile, keepOffline} from './offline_copy.js';
 import {Run} from './run.js';
@@ -86,17 +86,19 @@ function services(run, {program, holder, fonts, loadable, startBar}) {
 }
 
 async function start() {
+    const fonts = new Fonts();
     // Before anything is downloaded or read: a second page has nothing to do.
     const holder = await holdSaves();
-    if (!holder)
+    if (!holder) {
+        await Promise.all(Object.keys(fontFiles).map(name => fonts.loadKept(name)));
         return notices.showInUse();
+    }
     const startBar = new StartBar();
-    const fonts = new Fonts();
     const [program, loadable] = await Promise.all([
         loadProgram(startBar.add),
         loadableSets(Object.keys(sizes.sets)),
         fonts.load('game', startBar.add),
-        fonts.load('title', startBar.add),
+        fonts.load('title', startBar.add).then(showTitle),
     ]);
     notices.chosenLanguage = program.chosenLanguage;
 
