@@ -8,7 +8,9 @@ const longestClosing = 1000;
  * - free: the game takes the page's size, and the page's height at each width is noted;
  * - held: the field is open, and the game keeps the page's size from before the keyboard;
  * - closing: the field was left, and the game keeps that size until the keyboard has gone, or at most `longestClosing`.
- * Each state lists what moves it to another.
+ * Each state lists what moves it to another: the field `opened` or was `left`; the page was turned or grew while the
+ * field has the focus (`turnedWhileTyping`) or without it (`reshaped`); the page is as high as when the field opened,
+ * which was left (`keyboardGone`); or the keyboard took too long to go (`timedOut`).
  */
 const moves = {
     free: {opened: 'held'},
