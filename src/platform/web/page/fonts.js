@@ -5,7 +5,7 @@ export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.ot
 const measuringSize = 2000;
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
-const fontFace = async (name, bytes) => new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
+const fontFace = (name, bytes) => new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
 
 /** Measures and draws text. Characters are placed one by one, without kerning, just as the game measured them. */
