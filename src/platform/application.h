@@ -26,6 +26,8 @@ public:
     virtual void backKey() = 0;
     /// `composing` is what an input method shows behind the text and has not handed over yet.
     virtual void textEdited(const std::string& text, const std::string& composing) = 0;
+    /// The player pressed the keyboard's key that ends typing.
+    virtual void typingEnded() = 0;
 
     virtual void applicationActivate() = 0;
     virtual void applicationDeactivate() = 0;

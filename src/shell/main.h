@@ -40,6 +40,7 @@ public:
     bool showsHandAt(double x, double y) override { return stage_.showsHandAt({x, y}); }
     void backKey() override;
     void textEdited(const std::string& text, const std::string& composing) override;
+    void typingEnded() override { stage_.setFocus(nullptr); }
     void applicationActivate() override;
     void applicationDeactivate() override;
 

@@ -78,6 +78,30 @@ test('a Chinese font that fails to arrive troubles only the player who waits for
     }
 });
 
+test('the offline copy is made while the Chinese font fails, and the font joins it once it comes', async t => {
+    const device = await Device.start(t, smallPhone);
+    const {host} = device;
+    let broken = true;
+    host.alter = (path, content) => path.endsWith('chinese.otf') && broken ? null : content;
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.keptOffline();
+    const keptFont = () => device.page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys()).some(({url}) => url.includes('chinese.otf'));
+    });
+    assert.equal(await keptFont(), false);
+    broken = false;
+    await eventually(async () => assert.ok(await keptFont()));
+
+    host.alter = () => null;
+    await device.newPage();
+    await device.open();
+    await device.reachMenu(places.chinese);
+    assert.ok(await device.page.locator('#downloadFailed').isHidden());
+    assert.ok(await device.page.evaluate(() => [...document.fonts].some(face => face.family === 'kaldermoor-chinese')));
+});
+
 test('offline, the game starts with the picture set that is kept whole, and takes the other once it is kept', async t => {
     // A first visit at a low resolution keeps the standard set.
     const device = await Device.start(t, {viewport: {width: 640, height: 360}, deviceScaleFactor: 2});
@@ -104,6 +128,45 @@ test('offline, the game starts with the picture set that is kept whole, and take
     await startAt(false, 'V.1.5.5HD');
     // The browser itself reports that the host did not answer.
     assert.deepEqual(device.errors.filter(line => !line.startsWith('Failed to load resource')), []);
+});
+
+/** Runs in the page: at each frame, notes which of the covers' texts is shown before its font is there. */
+function watchCoverFonts() {
+    window.coverTexts = {shown: new Set(), early: new Set()};
+    const look = () => {
+        for (const text of document.querySelectorAll('.cover:not([hidden]) :is(h1, p, button)')) {
+            const family = getComputedStyle(text).fontFamily.split(',')[0].trim();
+            const name = `${text.closest('.cover').id} ${text.localName}`;
+            if (getComputedStyle(text).visibility === 'visible' && text.offsetParent) {
+                coverTexts.shown.add(name);
+                if (![...document.fonts].some(face => face.family === family && face.status === 'loaded'))
+                    coverTexts.early.add(`${name} before ${family}`);
+            }
+        }
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+
+test('the loading cover and the notice of a second tab show their texts in the game\'s fonts from the first frame',
+     async t => {
+    const device = await Device.start(t, {...smallPhone, locale: 'zh-CN'});
+    const {host} = device;
+    const slowly = content => new Promise(resolve => setTimeout(resolve, 1000, content));
+    host.alter = (path, content) => path.endsWith('title.otf') ? slowly(content) : content;
+    await device.context.addInitScript(watchCoverFonts);
+    const seen = async () => device.page.evaluate(() => ({
+        shown: [...coverTexts.shown].sort(), early: [...coverTexts.early]}));
+    await device.open();
+    await device.sees('SELECT YOUR LANGUAGE');
+    assert.deepEqual(await seen(), {shown: ['loading h1'], early: []});
+    await device.keptOffline();
+
+    device.page = await device.context.newPage();
+    await device.open();
+    await device.page.getByText('游戏已在另一个标签页或窗口中打开').waitFor();
+    await device.shot('second-tab-fonts');
+    assert.deepEqual(await seen(), {shown: ['inUse button', 'inUse h1', 'inUse p'], early: []});
 });
 
 /** Runs in the page: notes the start's bar ten times a second, and any percentage that the game draws beside it. */

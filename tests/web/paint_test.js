@@ -106,7 +106,8 @@ async function paintAfterClip({clip, commands, pixels}) {
     const context = red.getContext('2d');
     context.fillStyle = '#f00';
     context.fillRect(0, 0, 10, 10);
-    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null);
+    const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
+    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null, kinds);
     screen.keepPage(1, red);
     screen.clip(clip);
     screen.paint(commands);
@@ -127,6 +128,63 @@ test('what comes before a frame\'s first clip is drawn in the clip that stood be
     const colors = await device.page.evaluate(
         paintAfterClip, {clip: {x: 0, y: 0, width: 20, height: 20}, commands, pixels: [[5, 5], [55, 5]]});
     assert.deepEqual(colors, ['255,0,0', '0,0,255']);
+});
+
+test('a command of a kind that the page does not know stops the game with a message, and is not drawn', async t => {
+    const device = await Device.start(t, phone);
+    const {page} = device;
+    await device.open();
+    await device.sees('SELECT YOUR LANGUAGE');
+    await page.evaluate(async () => {
+        const {prototype} = (await import('./screen.js')).Screen;
+        const {paint} = prototype;
+        const red = document.createElement('canvas');
+        [red.width, red.height] = [10, 10];
+        Object.assign(red.getContext('2d'), {fillStyle: '#f00'}).fillRect(0, 0, 10, 10);
+        prototype.paint = function (commands) {
+            prototype.paint = paint;
+            this.keepPage(-1, red);
+            // The numbers that a picture of that page at the corner would have after its kind.
+            paint.call(this, [...commands, 99, 1e6, -1, 0, 0, 10, 10, 0, 0, 10, 10, 0, 1]);
+        };
+        dispatchEvent(new Event('resize'));
+    });
+    await page.locator('#gameEnded').waitFor();
+    assert.match(await page.locator('#gameEnded p').textContent(), /unknown kind, 99/);
+    assert.ok(device.errors.some(line => /unknown kind, 99/.test(line)), device.errors.join('\n'));
+    const corner = await page.evaluate(() => [...document.getElementById('screen').getContext('2d')
+        .getImageData(5, 5, 1, 1).data.slice(0, 3)].join());
+    assert.notEqual(corner, '255,0,0');
+});
+
+/** Runs in the page: notes the largest number of a picture that the program draws. */
+function watchPictureNumbers() {
+    window.largestPicture = -1;
+    addEventListener('DOMContentLoaded', async () => {
+        const {prototype} = (await import('./screen.js')).Screen;
+        const {drawPicture} = prototype;
+        prototype.drawPicture = function (picture, ...drawn) {
+            window.largestPicture = Math.max(window.largestPicture, picture);
+            return drawPicture.call(this, picture, ...drawn);
+        };
+    });
+}
+
+test('the pictures that the program numbers for the page are bounded, however often the screen changes size',
+     async t => {
+    const device = await Device.start(t, phone);
+    const {page} = device;
+    await page.addInitScript(watchPictureNumbers);
+    await device.open();
+    await device.reachMenu(flag);
+    const largest = [];
+    for (let size = 0; size < 60; ++size) {
+        await device.resize({width: 700 + 5 * size, height: 360 + 2 * size});
+        await device.sees('V.1.5.5');
+        largest.push(await page.evaluate(() => window.largestPicture));
+    }
+    // The numbers start again at each size, as the page lets the pictures of the old size go.
+    assert.ok(Math.max(...largest) <= 2 * largest[0], `pictures numbered up to ${largest.join(', ')}`);
 });
 
 test('a browser without off-screen canvases draws the same screen', async t => {

@@ -456,6 +456,24 @@ test('under every keyboard the name stays in sight with the game around it, and 
     assert.deepEqual(device.errors, []);
 });
 
+test('Enter ends the typing as a tap beside the field does, and the name stays', async t => {
+    const device = await Device.start(t, smallPhone);
+    const {page} = device;
+    const field = page.locator('#typing');
+    await device.openSlots(flag);
+    await device.tap(places.create, places.africa, places.name);
+    await page.keyboard.type('Ayşe');
+    await page.keyboard.press('Enter');
+    // The game closes the field itself once it has stopped its caret.
+    await field.waitFor({state: 'hidden'});
+    assert.equal(await page.evaluate(() => document.activeElement.id), '');
+    await device.sees('Ayşe');
+    await device.tap(places.name);
+    await field.waitFor();
+    assert.equal(await field.inputValue(), 'Ayşe');
+    assert.deepEqual(device.errors, []);
+});
+
 test('a second tab downloads and touches nothing, says why in the best language known, and plays once the first is closed', async t => {
     const strings = await spanish(t);
     for (const {locale, locks, says} of [

@@ -34,6 +34,7 @@ void Browser::draw() {
 }
 
 void Browser::canvasChanged() {
+    canvas_.canvasChanged();
     guarded([&] { application_->canvasChanged(); });
 }
 
@@ -57,6 +58,10 @@ std::string Browser::textEdited(const std::string& text, const std::string& comp
     return accepted;
 }
 
+void Browser::typingEnded() {
+    guarded([&] { application_->typingEnded(); });
+}
+
 void Browser::setActive(bool active) {
     guarded([&] { active ? application_->applicationActivate() : application_->applicationDeactivate(); });
 }
@@ -73,6 +78,11 @@ EMSCRIPTEN_BINDINGS(browser) {
         .value("moved", TouchPhase::moved)
         .value("ended", TouchPhase::ended)
         .value("cancelled", TouchPhase::cancelled);
+    emscripten::enum_<FrameCommand>("FrameCommand")
+        .value("clip", FrameCommand::clip)
+        .value("fill", FrameCommand::fill)
+        .value("picture", FrameCommand::picture)
+        .value("text", FrameCommand::text);
     emscripten::value_object<PixelRect>("PixelRect")
         .field("x", &PixelRect::x)
         .field("y", &PixelRect::y)
@@ -90,6 +100,7 @@ EMSCRIPTEN_BINDINGS(browser) {
         .function("showsHandAt", &Browser::showsHandAt)
         .function("backKey", &Browser::backKey)
         .function("textEdited", &Browser::textEdited)
+        .function("typingEnded", &Browser::typingEnded)
         .function("setActive", &Browser::setActive)
         .function("deliver", &Browser::deliver);
 }

@@ -27,6 +27,7 @@ public:
     void backKey();
     /// Answers what the field kept of `text`.
     std::string textEdited(const std::string& text, const std::string& composing);
+    void typingEnded();
     void setActive(bool active);
     void deliver(int request, const emscripten::val& content);
 

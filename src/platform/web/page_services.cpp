@@ -19,18 +19,17 @@ struct PagePicture : AtlasPage {
 
 std::string nameOf(Typeface typeface) { return typeface == Typeface::title ? "title" : "game"; }
 
-/// The kinds of command in a frame, each followed by its numbers. The page reads them in `Screen.paint`.
-enum Command { clipCommand, fillCommand, pictureCommand, textCommand };
-
 /// Far more than the busiest screen shows, so that the page forgets them only every few hundred turns.
 constexpr std::size_t mostTexts = 4000;
+/// Far more than the busiest screen and its animations show at one size of the canvas.
+constexpr std::size_t mostPictures = 4000;
 
 } // namespace
 
-void WebCanvas::clip(const PixelRect& area) { queue(clipCommand, area.x, area.y, area.width, area.height); }
+void WebCanvas::clip(const PixelRect& area) { queue(FrameCommand::clip, area.x, area.y, area.width, area.height); }
 
 void WebCanvas::fill(const PixelRect& area, Color color, double alpha) {
-    queue(fillCommand, area.x, area.y, area.width, area.height, color, alpha);
+    queue(FrameCommand::fill, area.x, area.y, area.width, area.height, color, alpha);
 }
 
 /// Pages live as long as their asset module, that is for the whole run, so the page keeps each once it is drawn.
@@ -46,12 +45,12 @@ void WebCanvas::drawPicture(const AtlasPage& page, const PixelRect& source, cons
     const int pageNumber = this->pageNumber(page);
     const PictureKey key = {pageNumber, source.x, source.y, target.width, target.height, mirrored};
     const int picture = pictures_.try_emplace(key, static_cast<int>(pictures_.size())).first->second;
-    queue(pictureCommand, picture, pageNumber, source.x, source.y, source.width, source.height, target.x, target.y,
-          target.width, target.height, mirrored, alpha);
+    queue(FrameCommand::picture, picture, pageNumber, source.x, source.y, source.width, source.height, target.x,
+          target.y, target.width, target.height, mirrored, alpha);
 }
 
 void WebCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) {
-    queue(textCommand, textNumber(run), x, baseline, alpha);
+    queue(FrameCommand::text, textNumber(run), x, baseline, alpha);
 }
 
 int WebCanvas::textNumber(const TextRun& run) {
@@ -80,6 +79,10 @@ void WebCanvas::send() {
     if (texts_.size() > mostTexts) {
         texts_.clear();
         call("forgetTexts");
+    }
+    if (pictures_.size() > mostPictures) {
+        pictures_.clear();
+        call("forgetPictures");
     }
 }
 

@@ -42,6 +42,10 @@ public:
     void warn(const std::string& line) override { call("warn", line); }
 };
 
+/// The kinds of command in a frame, each followed by its numbers. The page reads them in `Screen.paint`, by the names
+/// that the program gives them.
+enum class FrameCommand { clip, fill, picture, text };
+
 /// Sends a frame's clips, fills, pictures and texts to the page in one call, since each call between the two costs more
 /// than the drawing. A text is described to the page once, under a number, as its description is long.
 class WebCanvas : public PageService<Canvas> {
@@ -60,6 +64,8 @@ public:
     void drawText(const TextRun& run, int x, int baseline, double alpha) override;
     /// The browser shows what was drawn as soon as the script rests.
     void present(const std::vector<PixelRect>& /*changed*/) override { send(); }
+    /// The page let its pictures go with the canvas's old size, and their numbers may start again.
+    void canvasChanged() { pictures_.clear(); }
 
 private:
     /// The page's number, the region's corner, the size on screen, and whether it is mirrored.

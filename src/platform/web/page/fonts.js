@@ -1,10 +1,11 @@
 import {download} from './downloads.js';
 
-const files = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
+export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
 const measuringSize = 2000;
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
+const fontFace = (name, bytes) => new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
 
 /** Measures and draws text. Characters are placed one by one, without kerning, just as the game measured them. */
@@ -14,9 +15,20 @@ export class Fonts {
 
     /** Characters measured before a font arrives are measured again. */
     async load(name, onBytes, retry) {
-        const decode = async blob => new FontFace(`kaldermoor-${name}`, await blob.arrayBuffer(), {weight: 700}).load();
-        document.fonts.add(await download(files[name], decode, onBytes, retry));
+        const decode = async blob => fontFace(name, await blob.arrayBuffer());
+        document.fonts.add(await download(fontFiles[name], decode, onBytes, retry));
         this.#advances.clear();
+    }
+
+    /** From the offline copy alone, for a page that downloads nothing. Without a copy, the device's fonts stand in. */
+    async loadKept(name) {
+        try {
+            const kept = await caches.match(fontFiles[name], {ignoreSearch: true});
+            if (kept)
+                document.fonts.add(await fontFace(name, await kept.arrayBuffer()));
+        } catch {
+            // There is no copy to read, or it holds something else.
+        }
     }
 
     advance(typeface, character) {

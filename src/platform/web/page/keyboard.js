@@ -4,6 +4,22 @@ const margin = 8;
 const longestClosing = 1000;
 
 /**
+ * The game's size follows a keyboard through three states:
+ * - free: the game takes the page's size, and the page's height at each width is noted;
+ * - held: the field is open, and the game keeps the page's size from before the keyboard;
+ * - closing: the field was left, and the game keeps that size until the keyboard has gone, or at most `longestClosing`.
+ * Each state lists what moves it to another: the field `opened` or was `left`; the page was turned or grew while the
+ * field has the focus (`turnedWhileTyping`) or without it (`reshaped`); the page is as high as when the field opened,
+ * which was left (`keyboardGone`); or the keyboard took too long to go (`timedOut`).
+ */
+const moves = {
+    free: {opened: 'held'},
+    held: {opened: 'held', left: 'closing', turnedWhileTyping: 'held', reshaped: 'free', keyboardGone: 'free'},
+    closing: {opened: 'held', left: 'closing', turnedWhileTyping: 'held', reshaped: 'free', keyboardGone: 'free',
+              timedOut: 'free'},
+};
+
+/**
  * An unseen input over the game's own field: it brings up the device's keyboard and its input methods.
  *
  * Keyboards either cover the page (the visual viewport shrinks) or make it shorter (the layout viewport shrinks), and
@@ -15,11 +31,12 @@ export class Keyboard {
     #screen;
     #input = document.getElementById('typing');
     #composing = '';
-    /** The page's size when the field opened, which the game keeps while the keyboard is up. */
+    #state = 'free';
+    /** Unless free, the page's size when the field opened, which the game keeps. */
     #held = null;
     /** The page's height at each width that it had without a keyboard: a device turned while typing comes back. */
     #heights = new Map();
-    #release = 0;
+    #closingTimer = 0;
 
     constructor(run, screen) {
         this.#run = run;
@@ -31,14 +48,15 @@ export class Keyboard {
         run.listen(input, 'keydown', event => {
             if (event.isComposing)
                 return;
+            // The game hears that typing ended, and closes the keyboard itself.
             if (event.key === 'Enter')
-                input.blur();
+                this.#run.call(browser => browser.typingEnded());
             // The game's caret is always at the end.
             input.setSelectionRange(input.value.length, input.value.length);
         });
         // A keyboard that is still up sends no resize when the field is opened anew.
         run.listen(input, 'focus', () => this.#keepInSight());
-        run.listen(input, 'blur', () => this.#letGo());
+        run.listen(input, 'blur', () => this.#left());
         run.listen(window, 'resize', () => this.#keepInSight());
         run.listen(visualViewport, 'resize', () => this.#keepInSight());
         run.listen(visualViewport, 'scroll', () => this.#keepInSight());
@@ -52,7 +70,7 @@ export class Keyboard {
                                     width: length(width), height: length(height)});
         // A keyboard that the player has put away comes back only on a fresh focus.
         input.blur();
-        this.#hold();
+        this.#move('opened');
         input.value = text;
         input.hidden = false;
         input.focus();
@@ -90,10 +108,18 @@ export class Keyboard {
         return document.activeElement === this.#input;
     }
 
+    #move(happened) {
+        const next = moves[this.#state][happened];
+        if (!next)
+            return;
+        this.#noteHeight();
+        clearTimeout(this.#closingTimer);
+        this.#state = next;
+        ({free: () => this.#free(), held: () => this.#hold(), closing: () => this.#waitForClosing()})[next]();
+    }
+
     /** A field tapped again while the keyboard still shortens the page keeps the size from before the keyboard. */
     #hold() {
-        clearTimeout(this.#release);
-        this.#noteHeight();
         const held = this.#held;
         if (!held || held.width !== innerWidth || held.height <= innerHeight)
             this.#held = {width: innerWidth, height: Math.max(innerHeight, this.#heights.get(innerWidth) ?? 0)};
@@ -101,35 +127,35 @@ export class Keyboard {
         this.#screen.fit();
     }
 
+    #waitForClosing() {
+        this.#closingTimer = setTimeout(() => this.#move('timedOut'), longestClosing);
+    }
+
+    #free() {
+        this.#held = null;
+        this.#game().style.height = '';
+        this.#screen.fit();
+    }
+
     #noteHeight() {
-        if (!this.#held)
+        if (this.#state === 'free')
             this.#heights.set(innerWidth, innerHeight);
     }
 
     /** The keyboard goes: the game comes down at once, and takes the page's size once the keyboard has gone. */
-    #letGo() {
+    #left() {
         this.#keepInSight();
-        clearTimeout(this.#release);
-        if (this.#held)
-            this.#release = setTimeout(() => this.#unhold(), longestClosing);
-    }
-
-    #unhold() {
-        clearTimeout(this.#release);
-        this.#held = null;
-        this.#game().style.height = '';
-        this.#screen.fit();
+        this.#move('left');
     }
 
     #keepInSight() {
         this.#noteHeight();
         const held = this.#held;
         // A page that was turned or grew is no keyboard's doing; one that is whole again has no keyboard left.
-        const changed = held && (innerWidth !== held.width || innerHeight > held.height);
-        if (changed && this.#typing())
-            this.#hold();
-        else if (changed || (held && innerHeight === held.height && !this.#typing()))
-            this.#unhold();
+        if (held && (innerWidth !== held.width || innerHeight > held.height))
+            this.#move(this.#typing() ? 'turnedWhileTyping' : 'reshaped');
+        else if (held && innerHeight === held.height && !this.#typing())
+            this.#move('keyboardGone');
         this.#lift();
     }
 

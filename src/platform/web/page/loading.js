@@ -37,6 +37,11 @@ export class StartBar {
     }
 }
 
+/** The cover's title waits for its font, so that it is never drawn in another. */
+export function showTitle() {
+    element('loading').classList.add('titled');
+}
+
 /** Over the game while it waits for a file that only some players need, such as the Chinese font. */
 export class WaitingBar {
     #cover = element('waiting');

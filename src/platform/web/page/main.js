@@ -2,30 +2,19 @@
 import {Assets, loadableSets} from './assets.js';
 import {Audio} from './audio.js';
 import {BackKey} from './back_key.js';
+import {ChineseFont} from './chinese_font.js';
 import {download} from './downloads.js';
-import {Fonts} from './fonts.js';
+import {fontFiles, Fonts} from './fonts.js';
 import {Keyboard} from './keyboard.js';
-import {sizes, StartBar, WaitingBar} from './loading.js';
+import {showTitle, sizes, StartBar, WaitingBar} from './loading.js';
 import {notices} from './notices.js';
+import {keepLateFile, keepOffline} from './offline_copy.js';
 import {Run} from './run.js';
 import {holdSaves} from './saves_holder.js';
 import {Screen} from './screen.js';
 import {Storage} from './storage.js';
 import {System} from './system.js';
 import {Touches} from './touches.js';
-
-/** How long a font that nobody waits for rests after a failed try. */
-const quietRetry = 5000;
-const pause = milliseconds => new Promise(resolve => setTimeout(resolve, milliseconds));
-
-/**
- * Keeps what this device plays for a start without a network: one asset set, and the sounds in one encoding. Only a
- * secure address allows that.
- */
-function keepOffline(assetSet, soundFolder) {
-    navigator.serviceWorker?.register(`service_worker.js?set=${assetSet}&sounds=${soundFolder}`)
-        .catch(error => console.warn(`the game cannot be kept for offline play: ${error.message}`));
-}
 
 async function programBinary(blob) {
     const binary = await blob.arrayBuffer();
@@ -54,25 +43,10 @@ async function loadProgram(onBytes) {
     return createProgram({wasmBinary, locateFile: path => path});
 }
 
-async function start() {
-    // Before anything is downloaded or read: a second page has nothing to do.
-    const holder = await holdSaves();
-    if (!holder)
-        return notices.showInUse();
-    const canvas = document.getElementById('screen');
-    const startBar = new StartBar();
-    const fonts = new Fonts();
-    const [program, loadable] = await Promise.all([
-        loadProgram(startBar.add),
-        loadableSets(Object.keys(sizes.sets)),
-        fonts.load('game', startBar.add),
-        fonts.load('title', startBar.add),
-    ]);
-    notices.chosenLanguage = program.chosenLanguage;
-
-    const run = new Run(program);
+/** The page's services to the program, and what each tells the others. */
+function services(run, {program, holder, fonts, loadable, startBar}) {
     const system = new System(run);
-    const screen = new Screen(run, canvas, fonts);
+    const screen = new Screen(run, document.getElementById('screen'), fonts, program.FrameCommand);
     const assets = new Assets(run, loadable);
     const audio = new Audio(run);
     const keyboard = new Keyboard(run, screen);
@@ -94,35 +68,43 @@ async function start() {
             screen.fillDevice();
     };
 
-    // The other languages start without the Chinese font, and their texts take it up when it comes. Only the Chinese
-    // texts wait for it, and the offline copy comes last.
-    const waitingBar = new WaitingBar();
-    let waitForChinese;
-    const chineseWaitedFor = new Promise(resolve => waitForChinese = resolve);
-    // Behind the game a failed try is made again after a while; the player hears of it once the Chinese texts wait.
-    const retryChinese = async () => {
-        const waited = await Promise.race([chineseWaitedFor.then(() => true), pause(quietRetry).then(() => false)]);
-        if (waited)
-            await notices.askForRetry();
-    };
-    const chinese = assets.firstPause.then(async assetSet => {
-        notices.hideLoading();
-        await fonts.load('chinese', waitingBar.add, retryChinese);
-        screen.fontsChanged();
-        keepOffline(assetSet, audio.soundFolder);
-        audio.onMp3 = () => keepOffline(assetSet, audio.soundFolder);
-    });
-    let chineseLoaded = false;
-    chinese.then(() => chineseLoaded = true);
+    const chineseFont = new ChineseFont(fonts, new WaitingBar());
     touches.afterTap = () => {
-        if (!chineseLoaded && program.chosenLanguage() === 'eu') {
-            waitForChinese();
-            run.pauseUntil(waitingBar.coverUntil(chinese));
-        }
+        if (program.chosenLanguage() === 'eu')
+            chineseFont.waitFor(run);
     };
+    // Once the flags are shown, the offline copy and the Chinese font each come in their own time.
+    assets.firstPause.then(async assetSet => {
+        notices.hideLoading();
+        const keep = () => keepOffline(assetSet, audio.soundFolder);
+        keep();
+        audio.onMp3 = keep;
+        await chineseFont.load(() => screen.fontsChanged());
+        keepLateFile(fontFiles.chinese);
+    });
+    return {system, screen, fonts, assets, audio, keyboard, storage};
+}
 
+async function start() {
+    const fonts = new Fonts();
+    // Before anything is downloaded or read: a second page has nothing to do.
+    const holder = await holdSaves();
+    if (!holder) {
+        await Promise.all(Object.keys(fontFiles).map(name => fonts.loadKept(name)));
+        return notices.showInUse();
+    }
+    const startBar = new StartBar();
+    const [program, loadable] = await Promise.all([
+        loadProgram(startBar.add),
+        loadableSets(Object.keys(sizes.sets)),
+        fonts.load('game', startBar.add),
+        fonts.load('title', startBar.add).then(showTitle),
+    ]);
+    notices.chosenLanguage = program.chosenLanguage;
+
+    const run = new Run(program);
     run.whenEnded(holder.release);
-    run.start({system, screen, fonts, assets, audio, keyboard, storage});
+    run.start(services(run, {program, holder, fonts, loadable, startBar}));
 }
 
 start().catch(error => notices.showFailure(error.message));

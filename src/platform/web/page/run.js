@@ -10,6 +10,7 @@ export class Run {
     #ending = new AbortController();
     #nextFrame = 0;
     #paused = false;
+    #timer = 0;
 
     constructor(program) {
         this.#program = program;
@@ -41,13 +42,16 @@ export class Run {
         target.addEventListener(type, listener, {signal: this.#ending.signal, passive: false});
     }
 
-    /** The game stands still until `ready` resolves. */
+    /** The game stands still until `ready` resolves, and its clock with it: the page rests meanwhile. */
     async pauseUntil(ready) {
         this.#paused = true;
         try {
             await ready;
         } finally {
             this.#paused = false;
+            clearTimeout(this.#timer);
+            this.#nextFrame = performance.now();
+            this.#tick();
         }
     }
 
@@ -74,14 +78,16 @@ export class Run {
 
     // A timer, where animation frames would wake the page up to 120 times a second.
     #tick() {
+        if (this.#paused)
+            return;
         const frameLength = 1000 / this.#program.framesPerSecond;
         const now = performance.now();
-        this.#nextFrame = Math.max(this.#nextFrame, now - (this.#paused ? 0 : mostFramesAtOnce * frameLength));
-        for (; this.#nextFrame <= now && !this.#paused; this.#nextFrame += frameLength)
+        this.#nextFrame = Math.max(this.#nextFrame, now - mostFramesAtOnce * frameLength);
+        for (; this.#nextFrame <= now; this.#nextFrame += frameLength)
             this.call(browser => browser.frame());
-        if (!document.hidden && !this.#paused)
+        if (!document.hidden)
             this.call(browser => browser.draw());
         if (!this.ended)
-            setTimeout(() => this.#tick(), Math.ceil(this.#nextFrame - performance.now()));
+            this.#timer = setTimeout(() => this.#tick(), Math.ceil(this.#nextFrame - performance.now()));
     }
 }

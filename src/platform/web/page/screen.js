@@ -2,8 +2,6 @@ import {cssColor} from './fonts.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
-/** The kinds of command in a frame, as the program numbers them; the rest, 2, are pictures. */
-const [clipCommand, fillCommand, textCommand] = [0, 1, 3];
 /** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
 
@@ -34,7 +32,7 @@ class Kept {
     }
 
     /** Lets every picture go, and keeps those that come up to a new total cost. */
-    reset(capacity) {
+    reset(capacity = this.#capacity) {
         this.#entries.forEach(({kept}) => forget(kept));
         this.#entries.clear();
         this.#total = 0;
@@ -122,8 +120,12 @@ export class Screen {
     #clipArea = {x: 0, y: 0, width: 0, height: 0};
     #alpha = 1;
     #fillColor = null;
+    /** The number of each kind of command in a frame, by its name. */
+    #kinds;
 
-    constructor(run, canvas, fonts) {
+    /** `kinds` are the program's, so that the two sides cannot number them differently. */
+    constructor(run, canvas, fonts, kinds) {
+        this.#kinds = Object.fromEntries(['clip', 'fill', 'picture', 'text'].map(name => [name, kinds[name].value]));
         this.canvas = canvas;
         this.#run = run;
         this.#fonts = fonts;
@@ -179,6 +181,11 @@ export class Screen {
     forgetTexts() {
         this.#runs.clear();
         this.#texts.reset(cachedTexts);
+    }
+
+    /** The program numbers its pictures afresh. */
+    forgetPictures() {
+        this.#pictures.reset();
     }
 
     /** Draws a frame's clips, fills, pictures and texts, which the program sends together. What an opaque picture or
@@ -253,22 +260,23 @@ export class Screen {
         const next = () => commands[at++];
         const rect = () => ({x: next(), y: next(), width: next(), height: next()});
         const steps = [];
+        const kinds = this.#kinds;
         while (at < commands.length) {
             const kind = next();
-            if (kind === clipCommand) {
+            if (kind === kinds.clip) {
                 const area = rect();
                 this.clip(area);
                 steps.push({shown: null, opaque: false, draw: () => this.clip(area)});
-            } else if (kind === fillCommand) {
+            } else if (kind === kinds.fill) {
                 const [area, color, alpha] = [rect(), next(), next()];
                 const shown = this.#clipped(area.x, area.y, area.width, area.height);
                 steps.push({shown, opaque: shown !== null && alpha === 1, draw: () => this.fill(area, color, alpha)});
-            } else if (kind === textCommand) {
+            } else if (kind === kinds.text) {
                 const [run, x, baseline, alpha] = [this.#runs.get(next()), next(), next(), next()];
                 const {picture, left, top} = this.#rasterised(run);
                 const shown = this.#clipped(x + left, baseline + top, picture.width, picture.height);
                 steps.push({shown, opaque: false, draw: () => this.drawText(run, x, baseline, alpha)});
-            } else {
+            } else if (kind === kinds.picture) {
                 const [picture, page, source, target, mirrored, alpha] =
                     [next(), this.#pages.get(next()), rect(), rect(), next() === 1, next()];
                 const {opaque} = this.#resampled(picture, page, source, target, mirrored);
@@ -278,6 +286,9 @@ export class Screen {
                     opaque: shown !== null && opaque && alpha === 1,
                     draw: () => this.drawPicture(picture, page, source, target, mirrored, alpha),
                 });
+            } else {
+                // Read on, the rest of the frame would be numbers out of place.
+                throw new Error(`the frame holds a command of an unknown kind, ${kind}`);
             }
         }
         return steps;

@@ -13,6 +13,8 @@ const assetSetOf = path => path.match(/^ast\/(\w+)-/)?.[1];
 const keptSetsPath = 'kept-sets.json';
 
 const wanted = new URLSearchParams(location.search);
+/** The page brings these once it has them, as a start can do without them and they may be long in coming. */
+const later = new Set(wanted.getAll('later'));
 
 /** Of the two encodings of the sounds, a device keeps the one that it plays. */
 function isPlayed(path) {
@@ -23,7 +25,7 @@ function isPlayed(path) {
 
 function isNeeded(path) {
     const assetSet = assetSetOf(path);
-    return (assetSet === undefined || assetSet === wanted.get('set')) && isPlayed(path);
+    return (assetSet === undefined || assetSet === wanted.get('set')) && isPlayed(path) && !later.has(path);
 }
 
 /** The page says here when it downloads what the player waits for; meanwhile the copy stands aside. */
@@ -93,7 +95,21 @@ async function keptSets() {
     return new Response(JSON.stringify(whole), {headers: {'Content-Type': 'application/json'}});
 }
 
+/** A late file that the page now has, and the browser keeps for a while: it is fetched again, and checked. */
+async function keepLate(path) {
+    try {
+        await keep(await openCache(), path);
+    } catch (error) {
+        console.warn(`${path} cannot be kept for offline play: ${error.message}`);
+    }
+}
+
 self.addEventListener('install', event => event.waitUntil(install()));
+self.addEventListener('message', event => {
+    const path = event.data?.keep;
+    if (later.has(path) && path in checksums)
+        event.waitUntil(keepLate(path));
+});
 self.addEventListener('activate', event => event.waitUntil(activate()));
 self.addEventListener('fetch', event => {
     const address = event.request.url.split(/[?#]/)[0];
