@@ -24,7 +24,7 @@ Tap or click to play. Escape is the back key.
 /// as the terminal gets it.
 std::string explained(const std::exception& error) {
     const std::string* const notice =
-        dynamic_cast<const FolderInUse*>(&error) != nullptr ? &Notices::gameInUse : &Notices::startFailed;
+        dynamic_cast<const FolderInUse*>(&error) != nullptr ? &Notices::gameInUse : &Notices::gameStopped;
     const auto texts = noticeTexts();
     const auto entry =
         std::find_if(texts.begin(), texts.end(), [notice](const TextEntry& text) { return text.field == notice; });

@@ -57,14 +57,21 @@ class FolderClaimTest(unittest.TestCase):
         for name in left_by_a_crash:
             self.assertFalse((self.data / name).exists(), name)
 
+    def assert_kept_out(self, environment=None):
+        second = self.second_copy(environment)
+        self.assertEqual(second.returncode, 1)
+        self.assertRegex(second.stderr, IN_USE)
+        self.assertNotIn(UNLOCKED, second.stderr)
+
     def test_a_second_copy_is_kept_out_where_only_files_open_for_writing_lock(self):
+        self.assertIn('cannot be preloaded', self.second_copy({**NFS_LOCKS, 'LD_PRELOAD': 'missing.so'}).stderr)
         with self.play_a_turn(NFS_LOCKS) as first:
-            second = self.second_copy(NFS_LOCKS)
-            self.assertEqual(second.returncode, 1)
-            self.assertRegex(second.stderr, IN_USE)
-            self.assertNotIn(UNLOCKED, second.stderr)
+            self.assert_kept_out(NFS_LOCKS)
+            # A lock file that a player deleted is made again at the next save.
+            (self.data / 'kaldermoor.lock').unlink()
             first.run(*ANSWER * 4, *END_TURN)
             self.assertEqual(self.saved_turn(self.data), 3)
+            self.assert_kept_out(NFS_LOCKS)
 
     def test_where_nothing_locks_the_game_says_so_once_plays_on_and_removes_nothing(self):
         self.data.mkdir()
@@ -83,9 +90,7 @@ class FolderClaimTest(unittest.TestCase):
             first.run(*ANSWER * 4, *END_TURN)
             self.assertEqual(self.saved_turn(self.data), 3)
             self.assertEqual(self.saved_turn(moved), 2)
-            second = self.second_copy()
-            self.assertEqual(second.returncode, 1)
-            self.assertRegex(second.stderr, IN_USE)
+            self.assert_kept_out()
 
 
 if __name__ == '__main__':

@@ -78,12 +78,14 @@ void Monkey::act() {
 }
 
 void Monkey::endTurn() {
-    step([this] {
-        // A player who left the game, or deleted it, starts again from the slot as it was at first.
-        if (!Village::inGame) {
+    // A player who left the game, or deleted it, starts again from the slot as it was at first.
+    if (!Village::inGame) {
+        step([this] {
             startAfresh();
             loadFirstGame();
-        }
+        });
+    }
+    step([this] {
         constexpr int patience = 20;
         for (int dialogs = 0; game_->dialogButtons() > 0 && dialogs < patience; ++dialogs)
             game_->tapDialogButton(0);

@@ -42,6 +42,34 @@ void syncFolderAt(const fs::path& folder) {
         ::fsync(file.get());
 }
 
+bool sameFile(int file, const struct stat& named) {
+    struct stat opened {};
+    return ::fstat(file, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+enum class Lock { held, taken, unavailable };
+
+/// Locks what the descriptor has open for as long as it stays open, if it can.
+Lock lockOf(int file) {
+    if (file < 0)
+        return Lock::unavailable;
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0)
+        return Lock::held;
+    return errno == EWOULDBLOCK ? Lock::taken : Lock::unavailable;
+}
+
+/// The game's own lock file, made if need be; none where something else has its name.
+UniqueFile openLockFile(int folder) {
+    struct stat status {};
+    if (::fstatat(folder, FileStorage::lockName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return {};
+    UniqueFile lock(
+        ::openat(folder, FileStorage::lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (lock && (::fstat(lock.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+        return {};
+    return lock;
+}
+
 /// Makes the folder and what is missing of its parents. A new folder lasts only once its parent has reached the disk.
 bool makeFolders(const fs::path& folder) {
     std::error_code error;
@@ -50,7 +78,8 @@ bool makeFolders(const fs::path& folder) {
     const fs::path parent = folder.parent_path();
     if (!parent.empty() && parent != folder && !makeFolders(parent))
         return false;
-    if (::mkdir(folder.c_str(), 0755) != 0)
+    // Private, as the saves of one user are.
+    if (::mkdir(folder.c_str(), 0700) != 0)
         return errno == EEXIST;
     syncFolderAt(parent.empty() ? "." : parent);
     return true;
@@ -130,13 +159,14 @@ FileStorage::Claim FileStorage::claim() {
     UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return Claim::unusable;
-    // The lock goes with the process, however it ends.
-    UniqueFile lock(::openat(folder.get(), lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-    struct stat status {};
-    const bool lockable = lock && ::fstat(lock.get(), &status) == 0 && S_ISREG(status.st_mode);
-    const bool locked = lockable && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0;
-    if (lockable && !locked && errno == EWOULDBLOCK)
+    UniqueFile lock = openLockFile(folder.get());
+    // A local disk locks the folder itself; the file systems that lock only files open for writing lock the lock
+    // file. Either keeps a second copy out. The locks go with the process, however it ends.
+    const Lock onFolder = lockOf(folder.get());
+    const Lock onFile = lockOf(lock.get());
+    if (onFolder == Lock::taken || onFile == Lock::taken)
         return Claim::taken;
+    const bool locked = onFolder == Lock::held || onFile == Lock::held;
     if (!locked && !std::exchange(toldUnlocked_, true))
         std::cerr << program_invocation_short_name << ": the saved games in " << folder_.string()
                   << " cannot be locked here, so nothing keeps a second copy of the game from playing with them\n";
@@ -148,19 +178,21 @@ FileStorage::Claim FileStorage::claim() {
 }
 
 bool FileStorage::ready() {
-    // A folder that was deleted or renamed while the game ran is claimed anew at its path, as before the first write.
-    if (folderFile_ && !pathLeadsToFolder()) {
+    // A folder that was deleted or renamed while the game ran, or whose lock file went, is claimed anew at its path,
+    // as before the first write.
+    if (folderFile_ && !stillHeld()) {
         folderFile_ = UniqueFile();
         lockFile_ = UniqueFile();
     }
     return folderFile_ || claim() == Claim::held;
 }
 
-bool FileStorage::pathLeadsToFolder() const {
-    struct stat held {};
+bool FileStorage::stillHeld() const {
     struct stat named {};
-    return ::fstat(folderFile_.get(), &held) == 0 && ::stat(folder_.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    if (::stat(folder_.c_str(), &named) != 0 || !sameFile(folderFile_.get(), named))
+        return false;
+    return !lockFile_ || (::fstatat(folderFile_.get(), lockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          sameFile(lockFile_.get(), named));
 }
 
 void FileStorage::removeLeftoversOf(const std::string& name) {

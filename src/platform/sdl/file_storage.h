@@ -17,8 +17,8 @@ public:
 /// whatever name, can neither stall the game nor lead it to write outside the folder.
 class FileStorage : public Storage {
 public:
-    /// The file in the folder whose lock holds it. A file opened for writing can be locked on every file system that
-    /// locks at all, a folder not on all.
+    /// The file in the folder whose lock holds it beside the folder's own: a file opened for writing can be locked on
+    /// every file system that locks at all, a folder not on all.
     static constexpr const char* lockName = "kaldermoor.lock";
 
     /// Makes the folder if need be and holds it while this object lives. FolderInUse if another game holds it.
@@ -36,7 +36,8 @@ private:
     /// Whether the folder is held, trying again if it could not be made or opened before, or its path no longer
     /// leads to it.
     bool ready();
-    bool pathLeadsToFolder() const;
+    /// Whether its path still leads to the folder, and the lock file's name to the file that was locked.
+    bool stillHeld() const;
     /// Removes what earlier writes of this record left when they were cut short, once a claim.
     void removeLeftoversOf(const std::string& name);
     void syncFolder() const;
