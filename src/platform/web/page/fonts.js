@@ -3,6 +3,10 @@ import {download} from './downloads.js';
 const files = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
 const measuringSize = 2000;
+/** Firefox fits the glyphs that it draws square to the pixels to whole rows, whatever `textRendering` asks, and 6 to 8
+ *  pixels high that leaves the acute of Ó a smear above an empty row. Turned by this many radians, a glyph is drawn as
+ *  it is designed, and moves less than a fiftieth of a pixel. */
+const unfitted = 1e-3;
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
@@ -50,9 +54,14 @@ export class Fonts {
             lineWidth: 2 * outline,
             lineJoin: 'round',
         });
+        const draw = paint => letters.forEach(({character, x}) => {
+            context.setTransform(Math.cos(unfitted), Math.sin(unfitted), -Math.sin(unfitted), Math.cos(unfitted), x,
+                                 ascent);
+            paint.call(context, character, 0, 0);
+        });
         if (outline > 0)
-            letters.forEach(({character, x}) => context.strokeText(character, x, ascent));
-        letters.forEach(({character, x}) => context.fillText(character, x, ascent));
+            draw(context.strokeText);
+        draw(context.fillText);
         return {picture, left: -margin, top: -ascent};
     }
 }
