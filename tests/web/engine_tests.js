@@ -104,7 +104,7 @@ export function testEngine(Engine) {
         await player.endTurn();
         assert.equal(saveOf(await player.slot()).turnNum, 3);
         await player.shot('offline');
-        assert.deepEqual(player.errors, []);
+        assert.deepEqual(await player.problems(), []);
     });
 
     test('a second tab says the game is open, whole on the smallest phone, and plays once the first is closed',
@@ -130,7 +130,7 @@ export function testEngine(Engine) {
                  return {x: left + width / 2, y: top + height / 2};
              }));
              await player.reachMenu(flag);
-             assert.deepEqual(player.errors, []);
+             assert.deepEqual(await player.problems(), []);
          });
 
     test('the empty part of the loading bar stands out from the cover', async t => {

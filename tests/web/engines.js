@@ -31,6 +31,11 @@ export class Firefox extends Player {
     /** What the console reported as an error, and what was thrown. */
     errors = [];
 
+    /** Every error so far. */
+    problems() {
+        return this.errors;
+    }
+
     static async start(test, {viewport, locale}) {
         const firefox = new Firefox();
         firefox.browser = await puppeteer.launch({
@@ -118,10 +123,37 @@ async function fitWindow(session, {width, height}) {
     });
 }
 
+/** Keeps what the page throws or reports as an error, from when it is called. */
+function overhearErrors() {
+    window.heardErrors = [];
+    addEventListener('error', event => heardErrors.push(event.message));
+    addEventListener('unhandledrejection', event => heardErrors.push(String(event.reason)));
+    const {error} = console;
+    console.error = (...parts) => {
+        heardErrors.push(parts.join(' '));
+        error.apply(console, parts);
+    };
+}
+
 export class WebKit extends Player {
     name = 'webkit';
-    /** The console is out of WebDriver's reach here. */
+    /** What pages that are gone overheard. */
     errors = [];
+
+    /** Every error so far, but those of the page's start: this driver can neither reach the console nor add a script
+     *  to a page before it runs. */
+    async problems() {
+        await this.#keepErrors();
+        return this.errors;
+    }
+
+    async #keepErrors() {
+        this.errors.push(...await this.evaluate(() => window.heardErrors ?? []).catch(() => []));
+    }
+
+    async #overhear() {
+        await this.evaluate(overhearErrors);
+    }
 
     static async start(test, {viewport, locale}) {
         const webkit = new WebKit();
@@ -166,6 +198,7 @@ export class WebKit extends Player {
     }
 
     async closeTab() {
+        await this.#keepErrors();
         await this.session.close();
     }
 
@@ -173,12 +206,16 @@ export class WebKit extends Player {
         return this.session.getWindowHandle();
     }
 
-    open() {
-        return this.session.get(this.host.address);
+    async open() {
+        await this.#keepErrors();
+        await this.session.get(this.host.address);
+        await this.#overhear();
     }
 
-    reload() {
-        return this.session.navigate().refresh();
+    async reload() {
+        await this.#keepErrors();
+        await this.session.navigate().refresh();
+        await this.#overhear();
     }
 
     async resize(viewport) {
