@@ -4,9 +4,9 @@ const files = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
 const measuringSize = 2000;
 /** Firefox fits the glyphs that it draws square to the pixels to whole rows, whatever `textRendering` asks, and 6 to 8
- *  pixels high that leaves the acute of Ó a smear above an empty row. Turned by this many radians, a glyph is drawn as
- *  it is designed, and moves less than a fiftieth of a pixel. */
-const unfitted = 1e-3;
+ *  pixels high that leaves the acute of Ó a smear above an empty row. Turned by a thousandth of a radian, a glyph is
+ *  drawn as it was designed, and its far side moves by a thousandth of its width. */
+const [cos, sin] = [Math.cos(1e-3), Math.sin(1e-3)];
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
@@ -55,8 +55,7 @@ export class Fonts {
             lineJoin: 'round',
         });
         const draw = paint => letters.forEach(({character, x}) => {
-            context.setTransform(Math.cos(unfitted), Math.sin(unfitted), -Math.sin(unfitted), Math.cos(unfitted), x,
-                                 ascent);
+            context.setTransform(cos, sin, -sin, cos, x, ascent);
             paint.call(context, character, 0, 0);
         });
         if (outline > 0)
