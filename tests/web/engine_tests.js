@@ -92,7 +92,7 @@ export function testEngine(Engine) {
 
         await player.keptOffline();
         player.host.alter = () => null;
-        const online = player.tab();
+        const online = await player.tab();
         const offline = await player.openTab();
         await player.useTab(online);
         await player.closeTab();
@@ -111,10 +111,10 @@ export function testEngine(Engine) {
          async t => {
              const player = await start(t);
              await player.openSlots(flag);
-             const first = player.tab();
+             const first = await player.tab();
              await player.openTab();
              await player.open();
-             const second = player.tab();
+             const second = await player.tab();
              await eventually(async () => assert.ok(await player.evaluate(() => !document.getElementById('inUse').hidden)));
              for (const [name, viewport] of Object.entries({window, smallestPhone})) {
                  await player.resize(viewport);
