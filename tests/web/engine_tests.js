@@ -138,8 +138,9 @@ export function testEngine(Engine) {
         // The program never comes, so the bar stays where it is.
         player.host.alter = (path, content) => path === 'kaldermoor.wasm' ? new Promise(() => {}) : content;
         await player.open();
+        // All else has come by then, and the bar is filled as far as it will be.
         await eventually(async () => assert.ok(await player.evaluate(() => document.querySelector('#loading progress')
-            .value > 0)));
+            .value > 0.1)));
         const column = await player.evaluate(throughEmptyBar, await player.shot('loading'));
         const [cover] = column;
         const difference = colour => colour.reduce((sum, part, index) => sum + Math.abs(part - cover[index]), 0);
