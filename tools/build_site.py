@@ -22,6 +22,7 @@ from art.interface.app_icon import app_icon  # noqa: E402
 from art.interface.turn_device import HEIGHT, WIDTH, turn_device  # noqa: E402
 from tools.atlas.cache import write_atomically  # noqa: E402
 from tools.atlas.render import rasterise  # noqa: E402
+from tools.site_font import FontError, site_font  # noqa: E402
 
 PAGE = ROOT / 'src/platform/web/page'
 # The columns of the text table: the game's code for each language, and the web's.
@@ -30,7 +31,8 @@ ICON_SIDES = (180, 192, 512)
 # Pixels a point of the picture that asks to turn the device: sharp on the densest phones.
 TURN_SCALE = 3
 # What every start downloads after the page's scripts, and what each picture set adds up to the flags.
-START_FILES = ('kaldermoor.js', 'kaldermoor.wasm', 'ast/fonts/game.ttf', 'ast/fonts/title.otf')
+GAME_FONT = 'ast/fonts/game.ttf'
+START_FILES = ('kaldermoor.js', 'kaldermoor.wasm', GAME_FONT, 'ast/fonts/title.otf')
 START_MODULES = ('preloader', 'mainmenus')
 WORKER = 'service_worker.js'
 
@@ -90,6 +92,7 @@ def site_files(build):
     """What the site holds, as bytes by path; the service worker, which names the game's files, comes last."""
     files = files_in(PAGE) | icons() | turn_picture() | files_in((build / 'ast').resolve(), 'ast/')
     files |= {name: (build / name).read_bytes() for name in ('kaldermoor.js', 'kaldermoor.wasm')}
+    files[GAME_FONT] = site_font(files[GAME_FONT])
 
     page = Template(files['index.html'].decode())
     style = files.pop('style.css').decode()
@@ -121,7 +124,7 @@ def main():
     options = parser.parse_args()
     try:
         update_site(options.site, site_files(options.build))
-    except (ArtError, OSError) as error:
+    except (ArtError, FontError, OSError) as error:
         sys.exit(f'build_site: {error}')
 
 

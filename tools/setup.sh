@@ -11,7 +11,7 @@ game_packages=(
 )
 # The X server for the window tests, with the fonts that its message windows are drawn in.
 check_packages=(clang-format clang-tidy flake8 xvfb xfonts-base x11-utils xdotool strace)
-phone_packages=(emscripten)
+phone_packages=(emscripten python3-fonttools)
 # Firefox and WebKitGTK (its MiniBrowser, driven over WebDriver under Xvfb) play the site too.
 phone_check_packages=(chromium nodejs firefox-esr webkit2gtk-driver)
 # A Node.js from elsewhere brings its own npm, and conflicts with Debian's.

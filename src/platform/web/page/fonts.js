@@ -3,6 +3,10 @@ import {download} from './downloads.js';
 export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
 const measuringSize = 2000;
+/** Firefox fits the glyphs that it draws square to the pixels to whole rows, whatever `textRendering` asks, and 6 to 8
+ *  pixels high that leaves the acute of Ó a smear above an empty row. Turned by a thousandth of a radian, a glyph is
+ *  drawn as it was designed, and its far side moves by a thousandth of its width. */
+const [cos, sin] = [Math.cos(1e-3), Math.sin(1e-3)];
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
 const fontFace = (name, bytes) => new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
@@ -62,9 +66,13 @@ export class Fonts {
             lineWidth: 2 * outline,
             lineJoin: 'round',
         });
+        const draw = paint => letters.forEach(({character, x}) => {
+            context.setTransform(cos, sin, -sin, cos, x, ascent);
+            paint.call(context, character, 0, 0);
+        });
         if (outline > 0)
-            letters.forEach(({character, x}) => context.strokeText(character, x, ascent));
-        letters.forEach(({character, x}) => context.fillText(character, x, ascent));
+            draw(context.strokeText);
+        draw(context.fillText);
         return {picture, left: -margin, top: -ascent};
     }
 }
