@@ -9,8 +9,9 @@ export const taps = 8;
 const forest = {more: [303, 186], less: [412, 184], count: [359, 185]};
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-/** Milliseconds from the finger's lift, as the browser stamped it, to the first animation frame after the draw in
- *  which that design point changed: the frame that shows it. */
+/** Milliseconds from the moment the page hears the finger lift to the first animation frame after the draw in which
+ *  that design point changed: the frame that shows it. The events' own time stamps are no help: Chromium stamps
+ *  the touches that it is sent when they are sent, and then up to seconds before the page hears them. */
 function timeTap(device, [x, y]) {
     return device.page.evaluate(async ([x, y]) => {
         const {prototype} = (await import('./screen.js')).Screen;
@@ -21,8 +22,8 @@ function timeTap(device, [x, y]) {
         const within = (start, length, point) => start <= point && point < start + length;
         let lifted = null;
         let drawsThePoint = false;
-        addEventListener('pointerup', event => {
-            lifted = event.timeStamp;
+        addEventListener('pointerup', () => {
+            lifted = performance.now();
         }, {capture: true, once: true});
         return new Promise(resolve => {
             prototype.clip = function (area) {
