@@ -1,7 +1,7 @@
 // Measures the site in Chromium beside a bare page, the floor, in the same run, and prints the rows of docs/speed.md.
 import {onFreshPhone} from './site/browser.mjs';
-import {floor, lateGame, lateGames, newGame, openLateGame, regions} from './site/scenes.mjs';
-import {printLoads, printTaps} from './site/table.mjs';
+import {changes, changingPage, floor, lateGame, lateGames, newGame, openLateGame, regions} from './site/scenes.mjs';
+import {printChanges, printLoads, printTaps} from './site/table.mjs';
 import {tapsThrottled} from './site/taps.mjs';
 
 const rounds = 5;
@@ -45,6 +45,10 @@ try {
         await openLateGame(device, slots[0]);
         return tapsThrottled(device);
     }));
+    const costs = [];
+    for (const [changed, what] of Object.entries(changes))
+        costs.push([what, await changingPage(changed)]);
+    printChanges(costs);
 } catch (error) {
     console.error(`benchmark: ${error.message}`);
     process.exitCode = 1;

@@ -11,7 +11,6 @@ import {site} from '../../../tests/web/host.js';
 import {onFreshPhone} from './browser.mjs';
 import {load} from './load.mjs';
 
-const floorPage = readFileSync(new URL('../floor.html', import.meta.url));
 /** The region's button on the list of regions, and the menu button of its late game: the East's bar has no evolution
  *  button before it. */
 export const regions = [
@@ -28,19 +27,36 @@ export function lateGames(build) {
     return slots;
 }
 
-/** The floor: a bare page that draws a picture and sixty sprites thirty times a second. */
-export function floor() {
+/** One of the benchmark's bare pages, served beside the site, once it has begun to draw. */
+function bareLoad(file, query) {
     return onFreshPhone(async device => {
-        const set = phone.viewport.height * phone.deviceScaleFactor >= 1000 ? 'retina' : 'normal';
-        const pictures = readdirSync(join(site, 'ast', `${set}-preloader`));
-        const picture = pictures.find(name => name.startsWith('preloaderBack'));
-        await device.page.route(url => url.pathname.endsWith('/floor.html'),
-                                route => route.fulfill({body: floorPage, contentType: 'text/html'}));
-        await device.page.goto(`${device.host.address}floor.html?picture=ast/${set}-preloader/${picture}`);
+        const body = readFileSync(new URL(`../${file}`, import.meta.url));
+        await device.page.route(url => url.pathname.endsWith(`/${file}`),
+                                route => route.fulfill({body, contentType: 'text/html'}));
+        await device.page.goto(`${device.host.address}${file}?${query}`);
         await device.page.waitForFunction(() => document.title === 'drawing');
         await pause(1000);
         return load(device, {isGame: false});
     });
+}
+
+/** The floor: a bare page that draws a picture and sixty sprites thirty times a second. */
+export function floor() {
+    const set = phone.viewport.height * phone.deviceScaleFactor >= 1000 ? 'retina' : 'normal';
+    const pictures = readdirSync(join(site, 'ast', `${set}-preloader`));
+    const picture = pictures.find(name => name.startsWith('preloaderBack'));
+    return bareLoad('floor.html', `picture=ast/${set}-preloader/${picture}`);
+}
+
+/** What the browser's frames cost, by what changes in them. */
+export const changes = {
+    nothing: 'nothing',
+    square: 'a square of 20 pixels, 30 times a second',
+    canvas: 'the whole canvas, 30 times a second',
+};
+
+export function changingPage(changed) {
+    return bareLoad('changes.html', `changed=${changed}`);
 }
 
 /** Opens a late game of that region from its slot. */
