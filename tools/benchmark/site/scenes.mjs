@@ -27,13 +27,13 @@ export function lateGames(build) {
     return slots;
 }
 
-/** One of the benchmark's bare pages, served beside the site, once it has begun to draw. */
-function bareLoad(file, query) {
+/** The floor's page, served beside the site, once it has begun to draw. */
+function bareLoad(query) {
     return onFreshPhone(async device => {
-        const body = readFileSync(new URL(`../${file}`, import.meta.url));
-        await device.page.route(url => url.pathname.endsWith(`/${file}`),
+        const body = readFileSync(new URL('../floor.html', import.meta.url));
+        await device.page.route(url => url.pathname.endsWith('/floor.html'),
                                 route => route.fulfill({body, contentType: 'text/html'}));
-        await device.page.goto(`${device.host.address}${file}?${query}`);
+        await device.page.goto(`${device.host.address}floor.html?${query}`);
         await device.page.waitForFunction(() => document.title === 'drawing');
         await pause(1000);
         return load(device, {isGame: false});
@@ -45,10 +45,10 @@ export function floor() {
     const set = phone.viewport.height * phone.deviceScaleFactor >= 1000 ? 'retina' : 'normal';
     const pictures = readdirSync(join(site, 'ast', `${set}-preloader`));
     const picture = pictures.find(name => name.startsWith('preloaderBack'));
-    return bareLoad('floor.html', `picture=ast/${set}-preloader/${picture}`);
+    return bareLoad(`picture=ast/${set}-preloader/${picture}`);
 }
 
-/** What the browser's frames cost, by what changes in them. */
+/** What the floor's page draws instead, to show what the browser's frames cost by what changes in them. */
 export const changes = {
     nothing: 'nothing',
     square: 'a square of 20 pixels, 30 times a second',
@@ -56,7 +56,7 @@ export const changes = {
 };
 
 export function changingPage(changed) {
-    return bareLoad('changes.html', `changed=${changed}`);
+    return bareLoad(`changed=${changed}`);
 }
 
 /** Opens a late game of that region from its slot. */

@@ -42,14 +42,16 @@ export function printLoads(rows, floors) {
 
 export function printTaps({shown, slowest, tick}) {
     console.log(`\n| with the processor slowed ${throttling} times | target | measured |\n|---|---|---|`);
-    console.log(`| a tap shows, from the finger's lift to the frame that shows it | 2 frames | ${shown.toFixed(1)} ms, ` +
-                `${(shown / frameLength).toFixed(2)} frames; the slowest of ${taps} ${slowest.toFixed(1)} ms |`);
+    console.log('| a tap shows, from the finger\'s lift to the frame that shows it | 2 frames | ' +
+                `${shown.toFixed(1)} ms, ${(shown / frameLength).toFixed(2)} frames; the slowest of ${taps} ` +
+                `${slowest.toFixed(1)} ms |`);
     console.log(`| the longest tick, which a finger may wait for: its frames and its draw | | ${tick.toFixed(1)} ms |`);
 }
 
 /** `costs` pair what changes in each frame of a bare page with what that page cost. */
 export function printChanges(costs) {
-    console.log('\n| what changes in a frame of a bare page | main thread | frames presented a second |\n|---|---|---|');
+    console.log('\n| what changes in a frame of a bare page | main thread | frames presented a second |\n' +
+                '|---|---|---|');
     for (const [what, {busy, presented}] of costs)
         console.log(`| ${what} | ${percent(busy)} | ${presented.toFixed(1)} |`);
 }
