@@ -10,8 +10,8 @@ const forest = {more: [303, 186], less: [412, 184], count: [359, 185]};
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Milliseconds from the moment the page hears the finger lift to the first animation frame after the draw in which
- *  that design point changed: the frame that shows it. The events' own time stamps are no help: Chromium stamps
- *  the touches that it is sent when they are sent, and then up to seconds before the page hears them. */
+ *  that design point changed: the frame that shows it. The events' own time stamps are no help: in runs alike,
+ *  Chromium stamped the touches that it was sent from 14 ms to nearly two seconds before the page heard them. */
 function timeTap(device, [x, y]) {
     return device.page.evaluate(async ([x, y]) => {
         const {prototype} = (await import('./screen.js')).Screen;
