@@ -6,8 +6,8 @@ import {tapsThrottled} from './site/taps.mjs';
 
 const rounds = 5;
 
-/** What each session measures, by the row that each figure goes to. A row takes the busiest of its places. */
-function sessions(slots) {
+/** What each visit to the game measures, by the row that each figure goes to. A row takes the busiest of its places. */
+function visits(slots) {
     const late = regions.map((region, index) => ({
         place: region.name,
         run: () => lateGame(slots[index], region),
@@ -24,19 +24,19 @@ function sessions(slots) {
 
 try {
     const slots = lateGames(process.argv[2]);
-    const measured = sessions(slots);
+    const measured = visits(slots);
     const rows = new Map();
     const floors = [];
     for (let round = 0; round < rounds; ++round) {
         // The floor and the game take turns, so that both meet the same noise.
-        for (const session of measured) {
+        for (const visit of measured) {
             floors.push(await floor());
-            for (const [key, load] of Object.entries(await session.run())) {
-                const figure = session.rows[key];
+            for (const [key, load] of Object.entries(await visit.run())) {
+                const figure = visit.rows[key];
                 if (!rows.has(figure))
                     rows.set(figure, {village: key === 'village', places: new Map()});
                 const {places} = rows.get(figure);
-                places.set(session.place, [...places.get(session.place) ?? [], load]);
+                places.set(visit.place, [...places.get(visit.place) ?? [], load]);
             }
         }
     }
