@@ -8,7 +8,14 @@
 /// A looping frame animation. Its frame follows from the frame clock, so a hidden one costs nothing.
 class MovieClip : public Node {
 public:
-    MovieClip(std::vector<Texture> frames, int fps);
+    /// Pictures a second of every animation.
+    static constexpr int rate = 25;
+
+    explicit MovieClip(std::vector<Texture> frames);
+
+    /// Whether the animations show their next pictures in this frame: in 25 frames of 30. What else moves by the clock
+    /// can step with them, and a frame that changes nothing else need not be drawn.
+    static bool stepsNow();
 
     int numFrames() const { return static_cast<int>(frames_.size()); }
     int currentFrame() const;
@@ -20,7 +27,6 @@ public:
 
 private:
     std::vector<Texture> frames_;
-    int fps_;
     int startFrame_ = 0;
     std::int64_t startTick_;
 };

@@ -1,5 +1,6 @@
 #include "ui/hint.h"
 
+#include "engine/movie_clip.h"
 #include "platform/platform.h"
 #include "ui/super_image.h"
 #include "ui/super_text.h"
@@ -34,8 +35,11 @@ void Hint::drawBubble() {
     addFrameCallback(animationWaving_);
 }
 
-// By the clock, so that all bubbles move in step.
-void Hint::animationWaving() { setY(baseY_ + 2 * std::cos(0.009 * platform().system.now())); }
+// By the clock, so that all bubbles move in step; and when the map's animations step, so that one frame shows both.
+void Hint::animationWaving() {
+    if (MovieClip::stepsNow())
+        setY(baseY_ + 2 * std::cos(0.009 * platform().system.now()));
+}
 
 void Hint::changeType(int type) {
     type_ = type;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int animationRate = 25;
 /// A mirrored picture starts this far left of its place.
 constexpr double mirrorShift = 5;
 
@@ -27,7 +26,7 @@ void MapObject::draw(double x, double y, bool visible) {
 Node& MapObject::addPicture() {
     if (!anim)
         return add<SuperImage>(assetName, "CityGraphic1Atlas");
-    auto& movie = add<MovieClip>(Assets::getTextures(assetName), animationRate);
+    auto& movie = add<MovieClip>(Assets::getTextures(assetName));
     // Equal animations must not move in step.
     movie.setCurrentFrame(randomBetween(0, movie.numFrames() - 1));
     return movie;

@@ -1,12 +1,15 @@
 #include "village/village_test.h"
 
+#include "engine/movie_clip.h"
 #include "flow/game_menu.h"
 #include "flow/help_menu.h"
 #include "flow/info_menu.h"
 #include "flow/profiles_menu.h"
+#include "flow/tutorial.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
 #include "shell/main_menu.h"
+#include "text/strings.h"
 #include "ui/super_quad.h"
 #include "village/evolution.h"
 #include "village/map_manager.h"
@@ -71,6 +74,21 @@ TEST_F(VillageScreenTest, EachRegionShowsItsOwnMapAndButtons) {
     EXPECT_EQ(Village::mapCont->children().size(), 1U);
     game->tap(Point{300, 570});
     EXPECT_TRUE(MainMenu::helpMenu->visible()) << "help takes the place of evolution";
+}
+
+TEST_F(VillageScreenTest, TheMapAndItsBobbingBubbleChangeOnlyInTheFramesInWhichTheFiguresStep) {
+    launch("es", {.drawn = true});
+    startGame();
+    closeDialogs();
+    ASSERT_TRUE(Tutorial::hint19->drawn() && game->shows(::Strings::hint14));
+    const long long& presented = game->device().canvas().pixelsPresented;
+    int changedFrames = 0;
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        const long long before = presented;
+        game->frames(1);
+        changedFrames += static_cast<int>(presented != before);
+    }
+    EXPECT_EQ(changedFrames, 2 * MovieClip::rate);
 }
 
 TEST_F(VillageScreenTest, TheSavedMapKeepsItsOrder) {
