@@ -6,9 +6,12 @@ import {ChineseFont} from '../../src/platform/web/page/chinese_font.js';
 
 const seconds = 1000;
 const settle = () => new Promise(setImmediate);
+// Node.js takes the list alone before 20.11, as Debian 12's does.
+const [major, minor] = process.versions.node.split('.').map(Number);
+const mockedTimeouts = major > 20 || (major === 20 && minor >= 11) ? {apis: ['setTimeout']} : ['setTimeout'];
 
 test('behind another language a failing font is tried again ever more rarely, and at last every five minutes', async t => {
-    t.mock.timers.enable({apis: ['setTimeout']});
+    t.mock.timers.enable(mockedTimeouts);
     let now = 0;
     const tries = [];
     const fonts = {

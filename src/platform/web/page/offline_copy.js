@@ -13,8 +13,9 @@ export function keepOffline(assetSet, soundFolder) {
         .catch(error => console.warn(`the game cannot be kept for offline play: ${error.message}`));
 }
 
-/** A late file that the page now has joins the copy. */
+/** A late file that the page now has joins the copy, and the copy of a new version that is coming in beside it. */
 export async function keepLateFile(path) {
     const registration = await navigator.serviceWorker?.ready;
-    registration?.active.postMessage({keep: path});
+    for (const worker of new Set([registration?.installing, registration?.waiting, registration?.active]))
+        worker?.postMessage({keep: path});
 }
