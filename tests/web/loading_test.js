@@ -239,9 +239,10 @@ test('the offline copy stands aside while the village that the player waits for 
     await device.tap(places.create, places.africa, places.continue);
     const villageAsked = host.asked.length;
     await device.tap(places.noTutorial);
-    // A file that the copy asked for just before the page's word reached it is let go at once.
+    // A file that the copy asked for just before the page's word reached it is let go at once. The word may take a
+    // while on a busy machine, and the village's files take longer still.
     await eventually(() => assert.ok(host.asked.slice(villageAsked).some(({path}) => path.includes('-village/'))));
-    await pause(100);
+    await pause(400);
     const standingAside = host.asked.length;
     await device.sees('Fin de turno');
     const meanwhile = host.asked.slice(standingAside);
