@@ -25,7 +25,7 @@ add_dependencies(benchmark playable kaldermoor-turns kaldermoor-floor)
 find_program(node NAMES node nodejs)
 add_custom_target(benchmark-site COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/benchmark/site.mjs ${CMAKE_BINARY_DIR}
                   USES_TERMINAL)
-add_dependencies(benchmark-site kaldermoor-turns)
+add_dependencies(benchmark-site kaldermoor-turns kaldermoor kaldermoor-floor)
 
 # Any compiler checks the fuzzers; only Clang can link them, which tools/fuzz/run does.
 add_library(fuzzers OBJECT tools/fuzz/markup.cpp tools/fuzz/record.cpp)

@@ -13,12 +13,16 @@ export const phone = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3}
 export const smallPhone = {viewport: {width: 667, height: 375}, deviceScaleFactor: 2};
 export const tablet = {viewport: {width: 1024, height: 768}, deviceScaleFactor: 2};
 
-function launchChromium() {
+export function chromiumPath() {
     const executablePath = process.env.PATH.split(delimiter)
         .flatMap(folder => ['chromium', 'chromium-browser'].map(name => join(folder, name))).find(existsSync);
     assert.ok(executablePath, 'there is no chromium on the PATH');
+    return executablePath;
+}
+
+function launchChromium() {
     // Chromium refuses its sandbox to root.
-    return chromium.launch({executablePath, chromiumSandbox: process.getuid() !== 0});
+    return chromium.launch({executablePath: chromiumPath(), chromiumSandbox: process.getuid() !== 0});
 }
 
 /** A touch device with a fresh browser, and a host of its own. */

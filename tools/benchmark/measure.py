@@ -61,14 +61,19 @@ def frames_a_second(screen, seconds=3):
     return changes / seconds
 
 
+def open_late_game(screen, game, start_button):
+    """Loads the game of that slot, answers a few dialogs and visits the buildings, research and evolution screens."""
+    game.seconds_until(SPANISH_FLAG, is_flag_yellow)
+    screen.tap(*SPANISH_FLAG, then_wait=3.5)
+    screen.tap(*PLAY)
+    screen.tap(*start_button, then_wait=3)
+    for place in (*DIALOG_BUTTONS * 3, BUILDINGS, RESEARCH, EVOLUTION):
+        screen.tap(*place)
+
+
 def measure_late_game(screen, game_command, start_button):
     with Program(screen, *game_command) as game:
-        game.seconds_until(SPANISH_FLAG, is_flag_yellow)
-        screen.tap(*SPANISH_FLAG, then_wait=3.5)
-        screen.tap(*PLAY)
-        screen.tap(*start_button, then_wait=3)
-        for place in (*DIALOG_BUTTONS * 3, BUILDINGS, RESEARCH, EVOLUTION):
-            screen.tap(*place)
+        open_late_game(screen, game, start_button)
         still = game.processor_percent()
         screen.tap(*VILLAGE, then_wait=3)
         busy, memory, frames = game.processor_percent(), game.mebibytes(), frames_a_second(screen)

@@ -2,6 +2,7 @@
 import {onFreshPhone} from './site/browser.mjs';
 import {changes, changingPage, floor, lateGame, lateGames, newGame, openLateGame, regions} from './site/scenes.mjs';
 import {printChanges, printLoads, printTaps} from './site/table.mjs';
+import {printMemory} from './site_memory.mjs';
 import {tapsThrottled} from './site/taps.mjs';
 
 const rounds = 5;
@@ -49,6 +50,7 @@ try {
     for (const [changed, what] of Object.entries(changes))
         costs.push([what, await changingPage(changed)]);
     printChanges(costs);
+    await printMemory(slots[0]);
 } catch (error) {
     console.error(`benchmark: ${error.message}`);
     process.exitCode = 1;

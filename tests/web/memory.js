@@ -1,0 +1,83 @@
+// The memory that a browser needs for the game, beside what the desktop game needs at the same pixels.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+import {build} from './host.js';
+
+const mebibyte = 2 ** 20;
+export const mib = bytes => `${(bytes / mebibyte).toFixed(0)} MiB`;
+
+/** The screens of the rows, in their order. */
+const rowNames = {
+    menu: 'the main menu', village: "a new game's village",
+    screens: 'after the research, building and evolution screens', fiveTurns: 'five turns later',
+    late: 'a late village (turn 130)', lateFiveTurns: 'five turns later',
+    lateFiftyTurns: '50 turns later, every screen visited twice', hidden: 'a late village, hidden',
+    frozen: 'a late village, frozen',
+};
+
+/** Proportional set size, in bytes: a page shared by several processes counts for a share of each. */
+function proportional(pid) {
+    try {
+        return 1024 * Number(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf-8').match(/^Pss:\s+(\d+)/m)[1]);
+    } catch {
+        // It ended while it was counted.
+        return 0;
+    }
+}
+
+/** The proportional set size of every process that `root` started, and theirs in turn: a browser's. */
+export function browserMemory(root = process.pid) {
+    const parents = new Map();
+    for (const name of readdirSync('/proc').filter(name => /^\d+$/.test(name))) {
+        try {
+            parents.set(Number(name), Number(readFileSync(`/proc/${name}/stat`, 'utf-8').match(/\) \S (\d+)/)[1]));
+        } catch {
+            // It ended while the list was read.
+        }
+    }
+    const under = new Set([root]);
+    for (let grown = true; grown;) {
+        grown = false;
+        for (const [pid, parent] of parents) {
+            if (under.has(parent) && !under.has(pid))
+                grown = under.add(pid);
+        }
+    }
+    under.delete(root);
+    return [...under].reduce((total, pid) => total + proportional(pid), 0);
+}
+
+/** The desktop game's memory over its floor's, on a late village at those pixels, in bytes. */
+export function desktopMemory(pixels) {
+    const script = fileURLToPath(new URL('../../tools/benchmark/desktop_memory.py', import.meta.url));
+    const {game, floor} = JSON.parse(execFileSync('python3', [script, build, ...pixels.map(String)],
+                                                  {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}));
+    return (game - floor) * mebibyte;
+}
+
+/** The rows of docs/speed.md: each screen's `{over, parts}`, the memory over a blank page and what it is made of. */
+export function memoryRows(engine, {viewport: {width, height}, deviceScaleFactor}, figures, desktop) {
+    const pixels = [width, height].map(side => side * deviceScaleFactor).join('x');
+    const lines = [`| ${engine} at ${width}x${height}, scale ${deviceScaleFactor}, over a blank page | site | ` +
+                   `desktop at ${pixels}, over its floor | ratio | the largest parts |`, '|---|---|---|---|---|'];
+    for (const [key, name] of Object.entries(rowNames).filter(([key]) => key in figures)) {
+        const {over, parts = ''} = figures[key];
+        lines.push(`| ${name} | ${mib(over)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ${parts} |`);
+    }
+    return lines.join('\n');
+}
+
+/** A late game of Africa, as the desktop's benchmark plays it. */
+export function lateGame() {
+    const folder = mkdtempSync(join(tmpdir(), 'kaldermoor-'));
+    try {
+        execFileSync(join(build, 'kaldermoor-turns'), ['--late-games', folder]);
+        return readFileSync(join(folder, 'Profile1.json'), 'utf-8');
+    } finally {
+        rmSync(folder, {recursive: true});
+    }
+}

@@ -1,0 +1,224 @@
+// The site's memory on each screen, over the same browser on a blank page, beside the desktop game's over its floor.
+import {setTimeout as pause} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
+
+import {BackgroundDevice} from '../../tests/web/background.js';
+import {Device, phone, smallPhone} from '../../tests/web/device.js';
+import {places} from '../../tests/web/driver.js';
+import {browserMemory, desktopMemory, lateGame, memoryRows, mib} from '../../tests/web/memory.js';
+
+/** The village's bar, in design points. */
+const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
+const screenButtons = [bar.research, bar.buildings, bar.evolution];
+const throttling = 4;
+const settle = 3000;
+
+async function settled() {
+    await pause(settle);
+    return browserMemory();
+}
+
+/** The browser's memory, and the largest parts of the game's. */
+async function measured(device) {
+    const bytes = await settled();
+    return {bytes, parts: await largestParts(device)};
+}
+
+/** Runs `work` on a device of that kind in a browser of its own, which it then closes as a test would. */
+async function inBrowser(kind, screen, work) {
+    const cleanups = [];
+    try {
+        return await work(await kind.start({after: cleanup => cleanups.unshift(cleanup)}, screen));
+    } finally {
+        for (const cleanup of cleanups)
+            await cleanup();
+    }
+}
+
+function blank(screen) {
+    return inBrowser(Device, screen, async device => {
+        await device.page.goto('about:blank');
+        return settled();
+    });
+}
+
+/** The largest parts of the memory of the game's renderer, as Chromium's memory dump counts them. */
+export async function largestParts(device, count = 4) {
+    const {devTools} = device;
+    const events = [];
+    const collect = ({value}) => events.push(...value);
+    devTools.on('Tracing.dataCollected', collect);
+    await devTools.send('Tracing.start', {
+        transferMode: 'ReportEvents',
+        traceConfig: {includedCategories: ['disabled-by-default-memory-infra', '__metadata'], excludedCategories: ['*'],
+                      memoryDumpConfig: {triggers: []}},
+    });
+    await devTools.send('Tracing.requestMemoryDump', {levelOfDetail: 'detailed'});
+    const complete = new Promise(resolve => devTools.once('Tracing.tracingComplete', resolve));
+    await devTools.send('Tracing.end');
+    await complete;
+    devTools.off('Tracing.dataCollected', collect);
+    const sizes = new Map();
+    for (const {pid, args} of events.filter(event => event.ph === 'v')) {
+        const parts = Object.entries(args.dumps?.allocators ?? {}).filter(([name]) => !name.includes('/'));
+        const own = sizes.get(pid) ?? new Map();
+        for (const [name, {attrs}] of parts)
+            own.set(name, parseInt(attrs?.size?.value ?? '0', 16));
+        sizes.set(pid, own);
+    }
+    const renderers = new Set(events.filter(({name, args}) => name === 'process_name' && args.name === 'Renderer')
+        .map(({pid}) => pid));
+    const total = parts => [...parts.values()].reduce((sum, size) => sum + size, 0);
+    const game = [...sizes].filter(([pid]) => renderers.has(pid)).map(([, parts]) => parts)
+        .sort((one, other) => total(other) - total(one))[0] ?? new Map();
+    return [...game].sort(([, one], [, other]) => other - one).slice(0, count)
+        .map(([name, size]) => `${name} ${mib(size)}`).join(', ');
+}
+
+async function visitScreens(device) {
+    for (const button of screenButtons)
+        await device.tap(button);
+    await device.tap(bar.village);
+}
+
+/** From the main menu to a new game in Africa, without the tutorial. */
+async function toNewVillage(device) {
+    await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
+    await device.sees('FIN DE TURNO');
+    await device.closeDialogs();
+}
+
+/** Turns as they come; an event's dialog may need a few tries. */
+async function turns(device, count) {
+    for (let turn = 0; turn < count; ++turn) {
+        const before = await device.slot();
+        for (let tries = 0; await device.slot() === before; ++tries) {
+            if (tries === 5) {
+                await device.shot('memory-stuck');
+                throw new Error('a turn would not end');
+            }
+            await device.closeDialogs();
+            await device.tap(places.endTurn);
+            await pause(2000);
+        }
+    }
+    await device.closeDialogs();
+}
+
+/** A new game's screens, each measured in turn, named as the rows are. */
+function newGame(screen) {
+    return inBrowser(Device, screen, async device => {
+        const figures = {};
+        await device.open();
+        await device.reachMenu(places.spanish);
+        figures.menu = await measured(device);
+        await toNewVillage(device);
+        figures.village = await measured(device);
+        await visitScreens(device);
+        figures.screens = await measured(device);
+        await turns(device, 5);
+        figures.fiveTurns = await measured(device);
+        return figures;
+    });
+}
+
+async function atLateVillage(device, slot) {
+    await device.open();
+    await device.setSlot(slot);
+    await device.openSlots(places.spanish);
+    await device.tap(places.load);
+    await device.closeDialogs();
+}
+
+/** A late game, which goes on without end: its village, then five turns, then 45 more with every screen visited
+ *  twice. */
+function lateVillage(screen, slot) {
+    return inBrowser(Device, screen, async device => {
+        await atLateVillage(device, slot);
+        const figures = {late: await measured(device)};
+        await turns(device, 5);
+        figures.lateFiveTurns = await measured(device);
+        for (let turn = 0; turn < 45; ++turn) {
+            await turns(device, 1);
+            if (turn % 22 === 0)
+                await visitScreens(device);
+        }
+        figures.lateFiftyTurns = await measured(device);
+        return figures;
+    });
+}
+
+/** Milliseconds from the finger's lift until the page has drawn what the tap opened: its last drawing before a rest. */
+function timeOpening(device, button) {
+    const drawn = device.page.evaluate(async () => {
+        const context = CanvasRenderingContext2D.prototype;
+        const {drawImage} = context;
+        let [lifted, last] = [null, null];
+        context.drawImage = function (...arguments_) {
+            drawImage.apply(this, arguments_);
+            if (lifted !== null && this.canvas.id === 'screen')
+                last = performance.now();
+        };
+        addEventListener('pointerup', () => lifted = performance.now(), {capture: true, once: true});
+        await new Promise(resolve => setTimeout(resolve, 4000));
+        context.drawImage = drawImage;
+        return last - lifted;
+    });
+    return device.tap(button).then(() => drawn);
+}
+
+/** The first opening of each screen of the bar, with the processor slowed. */
+function openings(screen) {
+    return inBrowser(Device, screen, async device => {
+        await device.open();
+        await device.reachMenu(places.spanish);
+        await toNewVillage(device);
+        await pause(settle);
+        await device.devTools.send('Emulation.setCPUThrottlingRate', {rate: throttling});
+        const times = [];
+        for (const button of screenButtons) {
+            times.push(await timeOpening(device, button));
+            await device.tap(bar.village);
+            await pause(1000);
+        }
+        return times;
+    });
+}
+
+/** A late village that another tab hides, and that is then frozen, over the same browser with two blank tabs. */
+function hidden(screen, slot) {
+    return inBrowser(BackgroundDevice, screen, async device => {
+        await atLateVillage(device, slot);
+        await device.hide();
+        const figures = {hidden: {bytes: await settled(), parts: await largestParts(device)}};
+        await device.freeze();
+        figures.frozen = {bytes: await settled(), parts: ''};
+        await device.thaw();
+        await device.bringBack();
+        await device.page.goto('about:blank');
+        figures.base = {bytes: await settled()};
+        return figures;
+    });
+}
+
+/** Prints the memory rows of both scales, with the desktop's at the same pixels, and the first openings' times. */
+export async function printMemory(slot) {
+    for (const screen of [phone, smallPhone]) {
+        const pixels = [screen.viewport.width, screen.viewport.height].map(side => side * screen.deviceScaleFactor);
+        const base = await blank(screen);
+        const away = await hidden(screen, slot);
+        const figures = {...await newGame(screen), ...await lateVillage(screen, slot)};
+        const over = (figures, base) => Object.fromEntries(
+            Object.entries(figures).map(([key, {bytes, parts}]) => [key, {over: bytes - base, parts}]));
+        const {base: awayBase, ...awayFigures} = away;
+        const rows = {...over(figures, base), ...over(awayFigures, awayBase.bytes)};
+        console.log(`\n${memoryRows('Chromium', screen, rows, desktopMemory(pixels))}`);
+    }
+    const times = await openings(phone);
+    console.log(`\n| first opening, processor slowed ${throttling} times | research | buildings | evolution |\n` +
+                `|---|---|---|---|\n| from the lift to the last drawing | ${
+                    times.map(time => `${time.toFixed(0)} ms`).join(' | ')} |`);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url))
+    await printMemory(lateGame());
