@@ -3,7 +3,7 @@ import {setTimeout as pause} from 'node:timers/promises';
 import {fileURLToPath} from 'node:url';
 
 import {BackgroundDevice} from '../../tests/web/background.js';
-import {Device, phone, smallPhone} from '../../tests/web/device.js';
+import {compact, Device, phone, smallPhone} from '../../tests/web/device.js';
 import {places} from '../../tests/web/driver.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows, mib} from '../../tests/web/memory.js';
 
@@ -12,6 +12,9 @@ const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], ev
 const screenButtons = [bar.research, bar.buildings, bar.evolution];
 const throttling = 4;
 const settle = 3000;
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+/** A screen that draws nothing for this many milliseconds has opened. */
+const restAfterOpening = 300;
 
 async function settled() {
     await pause(settle);
@@ -88,7 +91,8 @@ async function toNewVillage(device) {
     await device.closeDialogs();
 }
 
-/** Turns as they come; an event's dialog may need a few tries. */
+/** Turns as they come. An event's dialog may need a few tries, and a game that ends is loaded again, as a player would
+ *  go on with it from the main menu. */
 async function turns(device, count) {
     for (let turn = 0; turn < count; ++turn) {
         const before = await device.slot();
@@ -97,6 +101,8 @@ async function turns(device, count) {
                 await device.shot('memory-stuck');
                 throw new Error('a turn would not end');
             }
+            if (compact(await device.reading()).includes('JUGAR'))
+                await device.tap(places.play, places.load);
             await device.closeDialogs();
             await device.tap(places.endTurn);
             await pause(2000);
@@ -148,27 +154,41 @@ function lateVillage(screen, slot) {
     });
 }
 
-/** Milliseconds from the finger's lift until the page has drawn what the tap opened: its last drawing before a rest. */
+/** Milliseconds from the finger's lift until the page has drawn what the tap opened: its last drawing on the screen
+ *  before a rest. */
 function timeOpening(device, button) {
-    const drawn = device.page.evaluate(async () => {
+    const drawn = device.page.evaluate(async rest => {
         const context = CanvasRenderingContext2D.prototype;
         const {drawImage} = context;
         let [lifted, last] = [null, null];
+        let settle;
+        const settled = new Promise(resolve => settle = resolve);
+        let timer = null;
         context.drawImage = function (...arguments_) {
             drawImage.apply(this, arguments_);
-            if (lifted !== null && this.canvas.id === 'screen')
-                last = performance.now();
+            if (lifted === null || this.canvas.id !== 'screen')
+                return;
+            last = performance.now();
+            clearTimeout(timer);
+            timer = setTimeout(settle, rest);
         };
         addEventListener('pointerup', () => lifted = performance.now(), {capture: true, once: true});
-        await new Promise(resolve => setTimeout(resolve, 4000));
+        await settled;
         context.drawImage = drawImage;
         return last - lifted;
-    });
+    }, restAfterOpening);
     return device.tap(button).then(() => drawn);
 }
 
-/** The first opening of each screen of the bar, with the processor slowed. */
-function openings(screen) {
+/** The first opening of each screen of the bar, with the processor slowed: the median of a few browsers. */
+async function openings(screen) {
+    const rounds = [];
+    for (let round = 0; round < 5; ++round)
+        rounds.push(await openingsOnce(screen));
+    return rounds[0].map((_, index) => median(rounds.map(times => times[index])));
+}
+
+function openingsOnce(screen) {
     return inBrowser(Device, screen, async device => {
         await device.open();
         await device.reachMenu(places.spanish);
@@ -214,11 +234,19 @@ export async function printMemory(slot) {
         const rows = {...over(figures, base), ...over(awayFigures, awayBase.bytes)};
         console.log(`\n${memoryRows('Chromium', screen, rows, desktopMemory(pixels))}`);
     }
-    const times = await openings(phone);
-    console.log(`\n| first opening, processor slowed ${throttling} times | research | buildings | evolution |\n` +
-                `|---|---|---|---|\n| from the lift to the last drawing | ${
-                    times.map(time => `${time.toFixed(0)} ms`).join(' | ')} |`);
+    console.log(`\n${openingRows(await openings(phone))}`);
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url))
-    await printMemory(lateGame());
+function openingRows(times) {
+    return `| first opening, processor slowed ${throttling} times | research | buildings | evolution |\n` +
+        `|---|---|---|---|\n| from the finger's lift to the last drawing | ${
+            times.map(time => `${time.toFixed(0)} ms`).join(' | ')} |`;
+}
+
+/** The first openings alone, with `openings`; else every row. */
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+    if (process.argv[2] === 'openings')
+        console.log(openingRows(await openings(phone)));
+    else
+        await printMemory(lateGame());
+}
