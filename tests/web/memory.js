@@ -65,8 +65,9 @@ export function memoryRows(engine, {viewport: {width, height}, deviceScaleFactor
     const lines = [`| ${engine} at ${width}x${height}, scale ${deviceScaleFactor}, over a blank page | site | ` +
                    `desktop at ${pixels}, over its floor | ratio | the largest parts |`, '|---|---|---|---|---|'];
     for (const [key, name] of Object.entries(rowNames).filter(([key]) => key in figures)) {
-        const {over, parts = ''} = figures[key];
-        lines.push(`| ${name} | ${mib(over)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ${parts} |`);
+        const {over, parts = '', played} = figures[key];
+        const named = played === undefined ? name : name.replace('50 turns', `${played} turns`);
+        lines.push(`| ${named} | ${mib(over)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ${parts} |`);
     }
     return lines.join('\n');
 }

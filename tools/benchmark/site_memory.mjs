@@ -91,24 +91,25 @@ async function toNewVillage(device) {
     await device.closeDialogs();
 }
 
-/** Turns as they come. An event's dialog may need a few tries, and a game that ends is loaded again, as a player would
- *  go on with it from the main menu. */
+/** Turns as they come, and how many of them ended before the game did, if it did. An event's dialog may need a few
+ *  tries. */
 async function turns(device, count) {
     for (let turn = 0; turn < count; ++turn) {
         const before = await device.slot();
         for (let tries = 0; await device.slot() === before; ++tries) {
+            if (compact(await device.reading()).includes('JUGAR'))
+                return turn;
             if (tries === 5) {
                 await device.shot('memory-stuck');
                 throw new Error('a turn would not end');
             }
-            if (compact(await device.reading()).includes('JUGAR'))
-                await device.tap(places.play, places.load);
             await device.closeDialogs();
             await device.tap(places.endTurn);
             await pause(2000);
         }
     }
     await device.closeDialogs();
+    return count;
 }
 
 /** A new game's screens, each measured in turn, named as the rows are. */
@@ -137,19 +138,19 @@ async function atLateVillage(device, slot) {
 }
 
 /** A late game, which goes on without end: its village, then five turns, then 45 more with every screen visited
- *  twice. */
+ *  twice, unless the game ends before. */
 function lateVillage(screen, slot) {
     return inBrowser(Device, screen, async device => {
         await atLateVillage(device, slot);
         const figures = {late: await measured(device)};
         await turns(device, 5);
         figures.lateFiveTurns = await measured(device);
-        for (let turn = 0; turn < 45; ++turn) {
-            await turns(device, 1);
-            if (turn % 22 === 0)
-                await visitScreens(device);
+        let played = 5;
+        for (const more of [20, 25]) {
+            await visitScreens(device);
+            played += await turns(device, more);
         }
-        figures.lateFiftyTurns = await measured(device);
+        figures.lateFiftyTurns = {...await measured(device), played};
         return figures;
     });
 }
@@ -205,36 +206,40 @@ function openingsOnce(screen) {
     });
 }
 
-/** A late village that another tab hides, and that is then frozen, over the same browser with two blank tabs. */
-function hidden(screen, slot) {
-    return inBrowser(BackgroundDevice, screen, async device => {
+/** A late village that another tab hides, and that is then frozen, over a browser of the same kind whose two tabs are
+ *  blank. */
+async function hidden(screen, slot) {
+    const base = await inBrowser(BackgroundDevice, screen, async device => {
+        await device.page.goto('about:blank');
+        return settled();
+    });
+    const figures = await inBrowser(BackgroundDevice, screen, async device => {
         await atLateVillage(device, slot);
         await device.hide();
         const figures = {hidden: {bytes: await settled(), parts: await largestParts(device)}};
         await device.freeze();
         figures.frozen = {bytes: await settled(), parts: ''};
         await device.thaw();
-        await device.bringBack();
-        await device.page.goto('about:blank');
-        figures.base = {bytes: await settled()};
         return figures;
     });
+    return {...figures, base: {bytes: base}};
 }
 
 /** Prints the memory rows of both scales, with the desktop's at the same pixels, and the first openings' times. */
-export async function printMemory(slot) {
+export async function printMemory(slot, onlyHidden = false) {
     for (const screen of [phone, smallPhone]) {
         const pixels = [screen.viewport.width, screen.viewport.height].map(side => side * screen.deviceScaleFactor);
         const base = await blank(screen);
         const away = await hidden(screen, slot);
-        const figures = {...await newGame(screen), ...await lateVillage(screen, slot)};
+        const figures = onlyHidden ? {} : {...await newGame(screen), ...await lateVillage(screen, slot)};
         const over = (figures, base) => Object.fromEntries(
-            Object.entries(figures).map(([key, {bytes, parts}]) => [key, {over: bytes - base, parts}]));
+            Object.entries(figures).map(([key, {bytes, ...rest}]) => [key, {over: bytes - base, ...rest}]));
         const {base: awayBase, ...awayFigures} = away;
         const rows = {...over(figures, base), ...over(awayFigures, awayBase.bytes)};
         console.log(`\n${memoryRows('Chromium', screen, rows, desktopMemory(pixels))}`);
     }
-    console.log(`\n${openingRows(await openings(phone))}`);
+    if (!onlyHidden)
+        console.log(`\n${openingRows(await openings(phone))}`);
 }
 
 function openingRows(times) {
@@ -243,10 +248,10 @@ function openingRows(times) {
             times.map(time => `${time.toFixed(0)} ms`).join(' | ')} |`;
 }
 
-/** The first openings alone, with `openings`; else every row. */
+/** The first openings alone, with `openings`; else every row, or only those of `hidden` pages. */
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
     if (process.argv[2] === 'openings')
         console.log(openingRows(await openings(phone)));
     else
-        await printMemory(lateGame());
+        await printMemory(lateGame(), process.argv[2] === 'hidden');
 }
