@@ -19,17 +19,21 @@ const rowNames = {
     frozen: 'a late village, frozen',
 };
 
-/** Proportional set size, in bytes: a page shared by several processes counts for a share of each. */
+/** Proportional set size, in bytes: a page shared by several processes counts for a share of each. The share of the
+ *  browser's files moves with how many other processes map them, on a machine where other browsers run. */
 function proportional(pid) {
     try {
-        return 1024 * Number(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf-8').match(/^Pss:\s+(\d+)/m)[1]);
+        const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf-8');
+        const field = name => 1024 * Number(rollup.match(new RegExp(`^${name}:\\s+(\\d+)`, 'm'))[1]);
+        return {all: field('Pss'), files: field('Pss_File')};
     } catch {
         // It ended while it was counted.
-        return 0;
+        return {all: 0, files: 0};
     }
 }
 
-/** The proportional set size of every process that `root` started, and theirs in turn: a browser's. */
+/** The proportional set size of every process that `root` started, and theirs in turn: a browser's, and the part of
+ *  it that is not its files. */
 export function browserMemory(root = process.pid) {
     const parents = new Map();
     for (const name of readdirSync('/proc').filter(name => /^\d+$/.test(name))) {
@@ -48,7 +52,9 @@ export function browserMemory(root = process.pid) {
         }
     }
     under.delete(root);
-    return [...under].reduce((total, pid) => total + proportional(pid), 0);
+    const sizes = [...under].map(proportional);
+    const all = sizes.reduce((total, size) => total + size.all, 0);
+    return {bytes: all, own: all - sizes.reduce((total, size) => total + size.files, 0)};
 }
 
 /** The desktop game's memory over its floor's, on a late village at those pixels, in bytes. */
@@ -63,11 +69,13 @@ export function desktopMemory(pixels) {
 export function memoryRows(engine, {viewport: {width, height}, deviceScaleFactor}, figures, desktop) {
     const pixels = [width, height].map(side => side * deviceScaleFactor).join('x');
     const lines = [`| ${engine} at ${width}x${height}, scale ${deviceScaleFactor}, over a blank page | site | ` +
-                   `desktop at ${pixels}, over its floor | ratio | the largest parts |`, '|---|---|---|---|---|'];
+                   `without its files | desktop at ${pixels}, over its floor | ratio | the largest parts |`,
+                   '|---|---|---|---|---|---|'];
     for (const [key, name] of Object.entries(rowNames).filter(([key]) => key in figures)) {
-        const {over, parts = '', played} = figures[key];
+        const {over, own, parts = '', played} = figures[key];
         const named = played === undefined ? name : name.replace('50 turns', `${played} turns`);
-        lines.push(`| ${named} | ${mib(over)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ${parts} |`);
+        lines.push(`| ${named} | ${mib(over)} | ${mib(own)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ` +
+                   `${parts} |`);
     }
     return lines.join('\n');
 }

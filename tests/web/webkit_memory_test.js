@@ -108,7 +108,10 @@ async function measure(t, screen, slot) {
 
     const device = await WebKitDevice.start(t, screen);
     const figures = {};
-    const note = async key => figures[key] = {over: await device.memory() - base};
+    const note = async key => {
+        const {bytes, own} = await device.memory();
+        figures[key] = {over: bytes - base.bytes, own: own - base.own};
+    };
     await device.open();
     await device.reachMenu(places.spanish);
     await note('menu');

@@ -23,8 +23,7 @@ async function settled() {
 
 /** The browser's memory, and the largest parts of the game's. */
 async function measured(device) {
-    const bytes = await settled();
-    return {bytes, parts: await largestParts(device)};
+    return {...await settled(), parts: await largestParts(device)};
 }
 
 /** Runs `work` on a device of that kind in a browser of its own, which it then closes as a test would. */
@@ -216,13 +215,13 @@ async function hidden(screen, slot) {
     const figures = await inBrowser(BackgroundDevice, screen, async device => {
         await atLateVillage(device, slot);
         await device.hide();
-        const figures = {hidden: {bytes: await settled(), parts: await largestParts(device)}};
+        const figures = {hidden: await measured(device)};
         await device.freeze();
-        figures.frozen = {bytes: await settled(), parts: ''};
+        figures.frozen = {...await settled(), parts: ''};
         await device.thaw();
         return figures;
     });
-    return {...figures, base: {bytes: base}};
+    return {...figures, base};
 }
 
 /** Prints the memory rows of both scales, with the desktop's at the same pixels, and the first openings' times. */
@@ -232,10 +231,10 @@ export async function printMemory(slot, onlyHidden = false) {
         const base = await blank(screen);
         const away = await hidden(screen, slot);
         const figures = onlyHidden ? {} : {...await newGame(screen), ...await lateVillage(screen, slot)};
-        const over = (figures, base) => Object.fromEntries(
-            Object.entries(figures).map(([key, {bytes, ...rest}]) => [key, {over: bytes - base, ...rest}]));
+        const over = (figures, base) => Object.fromEntries(Object.entries(figures).map(
+            ([key, {bytes, own, ...rest}]) => [key, {over: bytes - base.bytes, own: own - base.own, ...rest}]));
         const {base: awayBase, ...awayFigures} = away;
-        const rows = {...over(figures, base), ...over(awayFigures, awayBase.bytes)};
+        const rows = {...over(figures, base), ...over(awayFigures, awayBase)};
         console.log(`\n${memoryRows('Chromium', screen, rows, desktopMemory(pixels))}`);
     }
     if (!onlyHidden)
