@@ -2,7 +2,9 @@
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
+import {existsSync, readdirSync} from 'node:fs';
 import {createServer} from 'node:net';
+import {join} from 'node:path';
 import test from 'node:test';
 import {setTimeout as pause} from 'node:timers/promises';
 
@@ -13,7 +15,15 @@ import {places} from './driver.js';
 import {Host} from './host.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows} from './memory.js';
 
-const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+/** Debian keeps it among the libraries of the machine's architecture. */
+function miniBrowser() {
+    const folders = readdirSync('/usr/lib', {withFileTypes: true}).filter(entry => entry.isDirectory())
+        .map(entry => join('/usr/lib', entry.name));
+    const found = folders.flatMap(folder => readdirSync(folder).filter(name => /^webkit2?gtk-/.test(name))
+        .map(name => join(folder, name, 'MiniBrowser'))).find(existsSync);
+    assert.ok(found, 'there is no MiniBrowser of WebKitGTK');
+    return found;
+}
 const settle = 3000;
 /** The village's bar, in design points. */
 const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
@@ -75,7 +85,7 @@ class WebKitDevice extends Device {
         test.after(() => device.close());
         device.host = await Host.start(test);
         const capabilities = new Capabilities(
-            {browserName: 'MiniBrowser', 'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation']}});
+            {browserName: 'MiniBrowser', 'webkitgtk:browserOptions': {binary: miniBrowser(), args: ['--automation']}});
         const driver = await eventually(
             () => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build());
         device.page = new WebDriverPage(driver);
