@@ -24,7 +24,7 @@ add_dependencies(benchmark playable kaldermoor-turns kaldermoor-floor)
 # tests' packages (npm --prefix tests/web ci).
 find_program(node NAMES node nodejs)
 add_custom_target(benchmark-site COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/benchmark/site.mjs ${CMAKE_BINARY_DIR}
-                  USES_TERMINAL)
+                  COMMAND ${node} --test ${CMAKE_SOURCE_DIR}/tests/web/webkit_memory.js USES_TERMINAL)
 add_dependencies(benchmark-site kaldermoor-turns kaldermoor kaldermoor-floor)
 
 # Any compiler checks the fuzzers; only Clang can link them, which tools/fuzz/run does.
