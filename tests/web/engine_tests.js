@@ -97,11 +97,7 @@ export function testEngine(Engine) {
         await player.useTab(online);
         await player.closeTab();
         await player.useTab(offline);
-        await player.openSlots(flag);
-        await player.tap(places.load);
-        await player.sees(strings.endTurnButtonString);
-        await player.closeDialogs();
-        await player.endTurn();
+        await player.playOnInFirstSlot(flag, strings);
         assert.equal(saveOf(await player.slot()).turnNum, 3);
         await player.shot('offline');
         assert.deepEqual(await player.problems(), []);

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
-import {existsSync, mkdirSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, readdirSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {delimiter, join} from 'node:path';
 import {createInterface} from 'node:readline';
@@ -103,7 +103,7 @@ export class Firefox extends Player {
     }
 }
 
-async function freePort() {
+export async function freePort() {
     const server = createServer().listen(0, '127.0.0.1');
     await once(server, 'listening');
     const {port} = server.address();
@@ -111,12 +111,22 @@ async function freePort() {
     return port;
 }
 
+/** Debian keeps it among the libraries of the machine's architecture. */
+export function miniBrowser() {
+    const folders = readdirSync('/usr/lib', {withFileTypes: true}).filter(entry => entry.isDirectory())
+        .map(entry => join('/usr/lib', entry.name));
+    const found = folders.flatMap(folder => readdirSync(folder).filter(name => /^webkit2?gtk-/.test(name))
+        .map(name => join(folder, name, 'MiniBrowser'))).find(existsSync);
+    assert.ok(found, 'there is no MiniBrowser of WebKitGTK');
+    return found;
+}
+
 /** MiniBrowser has a toolbar, which WebDriver's window size includes. */
-async function fitWindow(session, {width, height}) {
-    const window = session.manage().window();
+async function fitWindow(remote, {width, height}) {
+    const window = remote.manage().window();
     await eventually(async () => {
         const outer = await window.getRect();
-        const [innerWidth, innerHeight] = await session.executeScript('return [innerWidth, innerHeight]');
+        const [innerWidth, innerHeight] = await remote.executeScript('return [innerWidth, innerHeight]');
         if (innerWidth !== width || innerHeight !== height)
             await window.setRect({width: outer.width + width - innerWidth, height: outer.height + height - innerHeight});
         assert.deepEqual([innerWidth, innerHeight], [width, height]);
@@ -158,9 +168,9 @@ export class WebKit extends Player {
     static async start(test, {viewport, locale}) {
         const webkit = new WebKit();
         const programs = [];
-        // The session ends before its driver, and the driver before its screen.
+        // The browser ends before its driver, and the driver before its screen.
         test.after(async () => {
-            await webkit.session?.quit();
+            await webkit.remote?.quit();
             programs.reverse().forEach(program => program.kill());
         });
         const start = (command, args, options) => programs[programs.push(spawn(command, args, options)) - 1];
@@ -173,70 +183,67 @@ export class WebKit extends Player {
             stdio: 'ignore',
             env: {...process.env, DISPLAY: `:${display}`, LANGUAGE: language, LANG: `${language}.UTF-8`},
         });
-        const miniBrowser = ['/usr/lib', '/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu']
-            .map(folder => join(folder, 'webkit2gtk-4.1/MiniBrowser')).find(existsSync);
-        assert.ok(miniBrowser, 'there is no MiniBrowser of WebKitGTK');
-        webkit.session = await eventually(() => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+        webkit.remote = await eventually(() => new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
             'browserName': 'MiniBrowser',
-            'webkitgtk:browserOptions': {binary: miniBrowser, args: ['--automation']},
+            'webkitgtk:browserOptions': {binary: miniBrowser(), args: ['--automation']},
         }).build());
         webkit.host = await Host.start(test);
         webkit.viewport = viewport;
-        await fitWindow(webkit.session, viewport);
+        await fitWindow(webkit.remote, viewport);
         return webkit;
     }
 
     /** A window rather than a tab: MiniBrowser draws only the tab in front, and makes no other one the front. */
     async openTab() {
-        await this.session.switchTo().newWindow('window');
-        await fitWindow(this.session, this.viewport);
-        return this.session.getWindowHandle();
+        await this.remote.switchTo().newWindow('window');
+        await fitWindow(this.remote, this.viewport);
+        return this.remote.getWindowHandle();
     }
 
     async useTab(handle) {
-        await this.session.switchTo().window(handle);
+        await this.remote.switchTo().window(handle);
     }
 
     async closeTab() {
         await this.#keepErrors();
-        await this.session.close();
+        await this.remote.close();
     }
 
     tab() {
-        return this.session.getWindowHandle();
+        return this.remote.getWindowHandle();
     }
 
     async open() {
         await this.#keepErrors();
-        await this.session.get(this.host.address);
+        await this.remote.get(this.host.address);
         await this.#overhear();
     }
 
     async reload() {
         await this.#keepErrors();
-        await this.session.navigate().refresh();
+        await this.remote.navigate().refresh();
         await this.#overhear();
     }
 
     async resize(viewport) {
         this.viewport = viewport;
-        await fitWindow(this.session, viewport);
+        await fitWindow(this.remote, viewport);
     }
 
     evaluate(pageFunction, argument) {
-        return this.session.executeScript(`return (${pageFunction})(arguments[0]);`, argument);
+        return this.remote.executeScript(`return (${pageFunction})(arguments[0]);`, argument);
     }
 
     tapPage({x, y}) {
-        return this.session.actions().move({x: Math.round(x), y: Math.round(y)}).click().perform();
+        return this.remote.actions().move({x: Math.round(x), y: Math.round(y)}).click().perform();
     }
 
     type(text) {
-        return this.session.actions().sendKeys(text).perform();
+        return this.remote.actions().sendKeys(text).perform();
     }
 
     async shot(name) {
-        const png = await this.session.takeScreenshot();
+        const png = await this.remote.takeScreenshot();
         writeFileSync(shotPath(`${this.name}-${name}`), png, 'base64');
         return png;
     }

@@ -534,11 +534,7 @@ test('without locks, a tab frozen past its lease while another played and closed
 
     const second = device.page = await device.context.newPage();
     second.on('pageerror', error => device.errors.push(error.stack));
-    await device.openSlots(flag);
-    await device.tap(places.load);
-    await device.sees(strings.endTurnButtonString);
-    await device.closeDialogs();
-    await device.endTurn();
+    await device.playOnInFirstSlot(flag, strings);
     const playedMeanwhile = await device.slot();
     await second.close();
 

@@ -55,11 +55,7 @@ for (const {name, screen, flag, pixels} of [
         device.host.alter = () => null;
         await device.context.setOffline(true);
         await device.newPage();
-        await device.openSlots(flag);
-        await device.tap(places.load);
-        await device.sees(strings.endTurnButtonString);
-        await device.closeDialogs();
-        await device.endTurn();
+        await device.playOnInFirstSlot(flag, strings);
         assert.equal(saveOf(await device.slot()).turnNum, 4);
         await device.shot(`${name}-offline`);
         assert.deepEqual([...device.errors, ...device.warnings], []);

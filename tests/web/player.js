@@ -34,6 +34,15 @@ export class Player {
         await this.tap(places.play);
     }
 
+    /** From the flags, goes on with the game of the first slot and ends a turn of it. */
+    async playOnInFirstSlot(flag, strings) {
+        await this.openSlots(flag);
+        await this.tap(places.load);
+        await this.sees(strings.endTurnButtonString);
+        await this.closeDialogs();
+        await this.endTurn();
+    }
+
     /** Ends a turn and waits for its save. */
     async endTurn() {
         const before = await this.slot();

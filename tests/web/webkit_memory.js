@@ -2,9 +2,6 @@
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
-import {existsSync, readdirSync} from 'node:fs';
-import {createServer} from 'node:net';
-import {join} from 'node:path';
 import test from 'node:test';
 import {setTimeout as pause} from 'node:timers/promises';
 
@@ -12,29 +9,14 @@ import {Builder, Capabilities} from 'selenium-webdriver';
 
 import {Device, eventually, phone, smallPhone} from './device.js';
 import {places} from './driver.js';
+import {freePort, miniBrowser} from './engines.js';
 import {Host} from './host.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows} from './memory.js';
 
-/** Debian keeps it among the libraries of the machine's architecture. */
-function miniBrowser() {
-    const folders = readdirSync('/usr/lib', {withFileTypes: true}).filter(entry => entry.isDirectory())
-        .map(entry => join('/usr/lib', entry.name));
-    const found = folders.flatMap(folder => readdirSync(folder).filter(name => /^webkit2?gtk-/.test(name))
-        .map(name => join(folder, name, 'MiniBrowser'))).find(existsSync);
-    assert.ok(found, 'there is no MiniBrowser of WebKitGTK');
-    return found;
-}
 const settle = 3000;
 /** The village's bar, in design points. */
 const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
 
-async function freePort() {
-    const server = createServer().listen(0, '127.0.0.1');
-    await once(server, 'listening');
-    const {port} = server.address();
-    server.close();
-    return port;
-}
 
 /** An X server of its own, large enough for the window at every scale. */
 async function display(test) {
