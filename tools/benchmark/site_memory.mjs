@@ -6,13 +6,13 @@ import {BackgroundDevice} from '../../tests/web/background.js';
 import {compact, Device, phone, smallPhone} from '../../tests/web/device.js';
 import {places} from '../../tests/web/driver.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows, mib} from '../../tests/web/memory.js';
+import {median} from './site/load.mjs';
 
 /** The village's bar, in design points. */
 const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
 const screenButtons = [bar.research, bar.buildings, bar.evolution];
 const throttling = 4;
 const settle = 3000;
-const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 /** A screen that draws nothing for this many milliseconds has opened. */
 const restAfterOpening = 300;
 

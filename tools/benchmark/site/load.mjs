@@ -1,6 +1,9 @@
 // What a screen left alone costs: the page's main thread, the program's own part of it, and the frames shown.
 import {setTimeout as pause} from 'node:timers/promises';
 
+/** The middle one of some measurements, the upper one of two. */
+export const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
 export const seconds = 5;
 /** The profiler's names for what is not the page's script: the browser's own work, and nothing at all. */
 const notScript = new Set(['(root)', '(program)', '(idle)']);

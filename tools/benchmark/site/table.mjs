@@ -1,11 +1,11 @@
 // The tables of docs/speed.md, as the benchmark prints them.
 import {phone} from '../../../tests/web/device.js';
+import {median} from './load.mjs';
 import {taps, throttling} from './taps.mjs';
 
 const frameLength = 1000 / 30;
 /** The program's own work on a village, as a share of the floor's main thread. */
 const ownTarget = 0.2;
-const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percent = share => `${(100 * share).toFixed(2)} %`;
 
 /** The medians of a place's measurements. */

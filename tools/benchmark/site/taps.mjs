@@ -1,13 +1,12 @@
 // How soon a tap shows on the village, and the longest tick that a finger may wait for, with the processor slowed.
 import {setTimeout as pause} from 'node:timers/promises';
 
-import {seconds} from './load.mjs';
+import {median, seconds} from './load.mjs';
 
 export const throttling = 4;
 export const taps = 8;
 /** The forest's plus and minus, and the count of its workers between them, in design points. */
 const forest = {more: [303, 186], less: [412, 184], count: [359, 185]};
-const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Milliseconds from the moment the page hears the finger lift to the first animation frame after the draw in which
  *  that design point changed: the frame that shows it. The events' own time stamps are no help: in runs alike,
