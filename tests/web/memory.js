@@ -57,6 +57,37 @@ export function browserMemory(root = process.pid) {
     return {bytes: all, own: all - sizes.reduce((total, size) => total + size.files, 0)};
 }
 
+/** The parts of the memory of the game's renderer, by name, as Chromium's memory dump counts them (tracing with
+ *  `disabled-by-default-memory-infra`). */
+export async function rendererParts(devTools) {
+    const events = [];
+    const collect = ({value}) => events.push(...value);
+    devTools.on('Tracing.dataCollected', collect);
+    await devTools.send('Tracing.start', {
+        transferMode: 'ReportEvents',
+        traceConfig: {includedCategories: ['disabled-by-default-memory-infra', '__metadata'], excludedCategories: ['*'],
+                      memoryDumpConfig: {triggers: []}},
+    });
+    await devTools.send('Tracing.requestMemoryDump', {levelOfDetail: 'detailed'});
+    const complete = new Promise(resolve => devTools.once('Tracing.tracingComplete', resolve));
+    await devTools.send('Tracing.end');
+    await complete;
+    devTools.off('Tracing.dataCollected', collect);
+    const sizes = new Map();
+    for (const {pid, args} of events.filter(event => event.ph === 'v')) {
+        const parts = Object.entries(args.dumps?.allocators ?? {}).filter(([name]) => !name.includes('/'));
+        const own = sizes.get(pid) ?? new Map();
+        for (const [name, {attrs}] of parts)
+            own.set(name, parseInt(attrs?.size?.value ?? '0', 16));
+        sizes.set(pid, own);
+    }
+    const renderers = new Set(events.filter(({name, args}) => name === 'process_name' && args.name === 'Renderer')
+        .map(({pid}) => pid));
+    const total = parts => [...parts.values()].reduce((sum, size) => sum + size, 0);
+    return [...sizes].filter(([pid]) => renderers.has(pid)).map(([, parts]) => parts)
+        .sort((one, other) => total(other) - total(one))[0] ?? new Map();
+}
+
 /** The desktop game's memory over its floor's, on a late village at those pixels, in bytes. */
 export function desktopMemory(pixels) {
     const script = fileURLToPath(new URL('../../tools/benchmark/desktop_memory.py', import.meta.url));

@@ -96,7 +96,7 @@ test('a still screen draws nothing; the village draws only what changed, each pi
 /** Runs in the page: paints the commands on a canvas of its own, after a clip set by the frame's earlier commands,
  *  and answers the colours of the pixels asked for. */
 async function paintAfterClip({clip, commands, pixels}) {
-    const {Screen} = await import('./screen.js');
+    const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
     const canvas = document.createElement('canvas');
     canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${100 / devicePixelRatio}px; ` +
         `height: ${100 / devicePixelRatio}px`;
@@ -107,8 +107,8 @@ async function paintAfterClip({clip, commands, pixels}) {
     context.fillStyle = '#f00';
     context.fillRect(0, 0, 10, 10);
     const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
-    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null, kinds);
-    screen.keepPage(1, red);
+    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null, new Pages(), kinds);
+    screen.keepPage(1, {bitmap: red, quality: 'high'});
     screen.clip(clip);
     screen.paint(commands);
     const drawn = canvas.getContext('2d');
@@ -143,7 +143,7 @@ test('a command of a kind that the page does not know stops the game with a mess
         Object.assign(red.getContext('2d'), {fillStyle: '#f00'}).fillRect(0, 0, 10, 10);
         prototype.paint = function (commands) {
             prototype.paint = paint;
-            this.keepPage(-1, red);
+            this.keepPage(-1, {bitmap: red, quality: 'high'});
             // The numbers that a picture of that page at the corner would have after its kind.
             paint.call(this, [...commands, 99, 1e6, -1, 0, 0, 10, 10, 0, 0, 10, 10, 0, 1]);
         };

@@ -72,14 +72,21 @@ export class Player {
     reading() {
         return this.evaluate(async () => {
             const {prototype} = (await import('./screen.js')).Screen;
-            const {drawText} = prototype;
-            let reading = '';
+            const {drawText, paint} = prototype;
+            let [reading, screen] = ['', null];
             prototype.drawText = function (run, ...place) {
                 reading += run.text;
                 drawText.call(this, run, ...place);
             };
+            prototype.paint = function (commands) {
+                screen = this;
+                paint.call(this, commands);
+            };
             dispatchEvent(new Event('resize'));
-            prototype.drawText = drawText;
+            prototype.paint = paint;
+            // A frame waits for the pictures that it needs to be decoded, and later ones may be drawn behind it.
+            const heard = () => prototype.drawText = drawText;
+            await (screen ? screen.whenDrawn(heard) : heard());
             return reading;
         });
     }

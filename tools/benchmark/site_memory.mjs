@@ -5,7 +5,7 @@ import {fileURLToPath} from 'node:url';
 import {BackgroundDevice} from '../../tests/web/background.js';
 import {compact, Device, phone, smallPhone} from '../../tests/web/device.js';
 import {places} from '../../tests/web/driver.js';
-import {browserMemory, desktopMemory, lateGame, memoryRows, mib} from '../../tests/web/memory.js';
+import {browserMemory, desktopMemory, lateGame, memoryRows, mib, rendererParts} from '../../tests/web/memory.js';
 import {median} from './site/load.mjs';
 
 /** The village's bar, in design points. */
@@ -45,35 +45,9 @@ function blank(screen) {
 }
 
 /** The largest parts of the memory of the game's renderer, as Chromium's memory dump counts them. */
-export async function largestParts(device, count = 4) {
-    const {devTools} = device;
-    const events = [];
-    const collect = ({value}) => events.push(...value);
-    devTools.on('Tracing.dataCollected', collect);
-    await devTools.send('Tracing.start', {
-        transferMode: 'ReportEvents',
-        traceConfig: {includedCategories: ['disabled-by-default-memory-infra', '__metadata'], excludedCategories: ['*'],
-                      memoryDumpConfig: {triggers: []}},
-    });
-    await devTools.send('Tracing.requestMemoryDump', {levelOfDetail: 'detailed'});
-    const complete = new Promise(resolve => devTools.once('Tracing.tracingComplete', resolve));
-    await devTools.send('Tracing.end');
-    await complete;
-    devTools.off('Tracing.dataCollected', collect);
-    const sizes = new Map();
-    for (const {pid, args} of events.filter(event => event.ph === 'v')) {
-        const parts = Object.entries(args.dumps?.allocators ?? {}).filter(([name]) => !name.includes('/'));
-        const own = sizes.get(pid) ?? new Map();
-        for (const [name, {attrs}] of parts)
-            own.set(name, parseInt(attrs?.size?.value ?? '0', 16));
-        sizes.set(pid, own);
-    }
-    const renderers = new Set(events.filter(({name, args}) => name === 'process_name' && args.name === 'Renderer')
-        .map(({pid}) => pid));
-    const total = parts => [...parts.values()].reduce((sum, size) => sum + size, 0);
-    const game = [...sizes].filter(([pid]) => renderers.has(pid)).map(([, parts]) => parts)
-        .sort((one, other) => total(other) - total(one))[0] ?? new Map();
-    return [...game].sort(([, one], [, other]) => other - one).slice(0, count)
+async function largestParts(device, count = 4) {
+    const parts = await rendererParts(device.devTools);
+    return [...parts].sort(([, one], [, other]) => other - one).slice(0, count)
         .map(([name, size]) => `${name} ${mib(size)}`).join(', ');
 }
 

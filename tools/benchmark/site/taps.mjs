@@ -17,24 +17,19 @@ function timeTap(device, [x, y]) {
         const canvas = document.querySelector('canvas');
         const scale = canvas.height / 600;
         const [left, top] = [(canvas.width - 800 * scale) / 2 + x * scale, y * scale];
-        const {clip, paint} = prototype;
+        const {clip} = prototype;
         const within = (start, length, point) => start <= point && point < start + length;
         let lifted = null;
-        let drawsThePoint = false;
         addEventListener('pointerup', () => {
             lifted = performance.now();
         }, {capture: true, once: true});
         return new Promise(resolve => {
+            // A frame is clipped as it is drawn, all in one task, which may come after the frame waited for a picture.
             prototype.clip = function (area) {
                 clip.call(this, area);
-                drawsThePoint ||= lifted !== null && within(area.x, area.width, left) &&
-                    within(area.y, area.height, top);
-            };
-            prototype.paint = function (commands) {
-                paint.call(this, commands);
-                if (!drawsThePoint)
+                if (lifted === null || !within(area.x, area.width, left) || !within(area.y, area.height, top))
                     return;
-                [prototype.clip, prototype.paint] = [clip, paint];
+                prototype.clip = clip;
                 requestAnimationFrame(() => resolve(performance.now() - lifted));
             };
         });

@@ -5,16 +5,6 @@ const keptSetsPath = 'kept-sets.json';
 /** How long the host may take to show that it is there. */
 const longestProbe = 5000;
 
-/** An image element stays compressed until it is drawn, and the browser may drop its pixels again. */
-function compressedImage(blob) {
-    return new Promise((resolve, reject) => {
-        const image = new Image();
-        image.onload = () => resolve(image);
-        image.onerror = () => reject(new Error('it is not a picture'));
-        image.src = URL.createObjectURL(blob);
-    });
-}
-
 async function indexText(blob) {
     const text = await blob.text();
     // Throws if a network's log-in page came in its place.
@@ -56,6 +46,7 @@ export async function loadableSets(allSets) {
 /** Answers the program's requests for picture indexes and atlas pages. */
 export class Assets {
     #run;
+    #pages;
     #loadable;
     #open = 0;
     #onPause;
@@ -67,8 +58,9 @@ export class Assets {
     /** Hears the length of each piece that arrives. */
     onBytes = () => {};
 
-    constructor(run, loadable) {
+    constructor(run, pages, loadable) {
         this.#run = run;
+        this.#pages = pages;
         this.#loadable = loadable;
     }
 
@@ -83,7 +75,7 @@ export class Assets {
     }
 
     requestPage(request, path, singlePicture) {
-        this.#answer(request, path, singlePicture ? compressedImage : blob => createImageBitmap(blob));
+        this.#answer(request, path, file => this.#pages.add(path, file, singlePicture));
     }
 
     async #answer(request, path, decode) {

@@ -9,6 +9,7 @@ import {Keyboard} from './keyboard.js';
 import {showTitle, sizes, StartBar, WaitingBar} from './loading.js';
 import {notices} from './notices.js';
 import {keepLateFile, keepOffline} from './offline_copy.js';
+import {Pages} from './pages.js';
 import {Run} from './run.js';
 import {holdSaves} from './saves_holder.js';
 import {Screen} from './screen.js';
@@ -46,8 +47,9 @@ async function loadProgram(onBytes) {
 /** The page's services to the program, and what each tells the others. */
 function services(run, {program, holder, fonts, loadable, startBar}) {
     const system = new System(run);
-    const screen = new Screen(run, document.getElementById('screen'), fonts, program.FrameCommand);
-    const assets = new Assets(run, loadable);
+    const pages = new Pages();
+    const screen = new Screen(run, document.getElementById('screen'), fonts, pages, program.FrameCommand);
+    const assets = new Assets(run, pages, loadable);
     const audio = new Audio(run);
     const keyboard = new Keyboard(run, screen);
     const storage = new Storage(holder, () => run.quit(notices.showInUse));

@@ -1,4 +1,5 @@
 import {cssColor} from './fonts.js';
+import {resampled} from './resampling.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
@@ -13,10 +14,15 @@ class Kept {
     /** Counts the pictures asked for, to tell which was drawn last. */
     #clock = 0;
     #entries = new Map();
+    #holding = false;
 
     constructor(capacity, cost) {
         this.#capacity = capacity;
         this.#cost = cost;
+    }
+
+    has(key) {
+        return this.#entries.has(key);
     }
 
     get(key, make) {
@@ -25,10 +31,22 @@ class Kept {
             entry = {kept: make(), used: 0};
             this.#entries.set(key, entry);
             this.#total += this.#cost(entry.kept);
-            this.#makeRoom(entry);
+            if (!this.#holding)
+                this.#makeRoom(entry);
         }
         entry.used = ++this.#clock;
         return entry.kept;
+    }
+
+    /** Does `work`, in which no picture goes: one that was kept when a frame began is there when it is drawn. */
+    holding(work) {
+        this.#holding = true;
+        try {
+            work();
+        } finally {
+            this.#holding = false;
+            this.#makeRoom();
+        }
     }
 
     /** Lets every picture go, and keeps those that come up to a new total cost. */
@@ -39,7 +57,7 @@ class Kept {
         this.#capacity = capacity;
     }
 
-    /** Only a new picture can make the total too high, so only then are the others sorted. */
+    /** Only new pictures can make the total too high, so only then are the others sorted. */
     #makeRoom(newest) {
         if (this.#total <= this.#capacity)
             return;
@@ -63,42 +81,6 @@ function forget({picture}) {
         picture.width = picture.height = 0;
 }
 
-/** A canvas of that size to draw on, off the page where the browser has one that draws. */
-function blankCanvas(width, height) {
-    const offscreen = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : null;
-    if (offscreen?.getContext('2d'))
-        return offscreen;
-    const canvas = document.createElement('canvas');
-    [canvas.width, canvas.height] = [width, height];
-    return canvas;
-}
-
-/** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
-const smallestCover = 256 * 256;
-
-/** A region of an atlas page at the size of its place on the screen, resampled once and well, and whether it is
- *  opaque throughout. It is kept as a bitmap where the browser can make one at once, as a bitmap is the quickest to
- *  copy onto the screen. */
-function resampled(page, source, {width, height}, mirrored) {
-    const canvas = blankCanvas(width, height);
-    const context = canvas.getContext('2d');
-    context.imageSmoothingQuality = 'high';
-    if (mirrored)
-        context.setTransform(-1, 0, 0, 1, width, 0);
-    context.drawImage(page, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    const opaque = width * height >= smallestCover && isOpaque(context, width, height);
-    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque};
-}
-
-function isOpaque(context, width, height) {
-    const {data} = context.getImageData(0, 0, width, height);
-    for (let alpha = 3; alpha < data.length; alpha += 4) {
-        if (data[alpha] < 255)
-            return false;
-    }
-    return true;
-}
-
 function contains(outer, inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
         inner.top + inner.height <= outer.top + outer.height;
@@ -115,8 +97,11 @@ export class Screen {
     #texts = new Kept(cachedTexts, () => 1);
     /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
     #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
-    /** The atlas pages by their numbers. */
-    #pages = new Map();
+    #pages;
+    /** The pages by the numbers that the program gave them. */
+    #pageNumbers = new Map();
+    /** What waits for pages to be decoded: the frames and the resets between them, in order. */
+    #waiting = [];
     #clipArea = {x: 0, y: 0, width: 0, height: 0};
     #alpha = 1;
     #fillColor = null;
@@ -124,17 +109,20 @@ export class Screen {
     #kinds;
 
     /** `kinds` are the program's, so that the two sides cannot number them differently. */
-    constructor(run, canvas, fonts, kinds) {
+    constructor(run, canvas, fonts, pages, kinds) {
         this.#kinds = Object.fromEntries(['clip', 'fill', 'picture', 'text'].map(name => [name, kinds[name].value]));
         this.canvas = canvas;
         this.#run = run;
         this.#fonts = fonts;
+        this.#pages = pages;
         this.#context = canvas.getContext('2d', {alpha: false});
         this.#measure();
         run.listen(window, 'resize', () => this.#renew());
         run.listen(canvas, 'contextrestored', () => this.#renew());
-        // A phone may take a canvas's memory away in the background, and report a rotation late.
-        run.listen(document, 'visibilitychange', () => document.hidden || this.#renew());
+        // A phone may take a canvas's memory away in the background, and report a rotation late. A page in the
+        // background is the first that a phone ends when memory runs short, so it keeps only what it cannot make again.
+        run.listen(document, 'visibilitychange', () => document.hidden ? this.#letGo() : this.#renew());
+        run.listen(document, 'freeze', () => this.#letGo());
         run.listen(visualViewport, 'resize', () => this.fit());
     }
 
@@ -170,7 +158,7 @@ export class Screen {
     }
 
     keepPage(number, page) {
-        this.#pages.set(number, page);
+        this.#pageNumbers.set(number, page);
     }
 
     keepText(number, run) {
@@ -183,17 +171,78 @@ export class Screen {
         this.#texts.reset(cachedTexts);
     }
 
-    /** The program numbers its pictures afresh. */
+    /** The program numbers its pictures afresh, from the next frame on. */
     forgetPictures() {
-        this.#pictures.reset();
+        this.#inTurn(() => {
+            this.#pictures.reset();
+            return [];
+        });
     }
 
-    /** Draws a frame's clips, fills, pictures and texts, which the program sends together. What an opaque picture or
-     *  fill drawn later covers whole is not drawn at all. */
+    /** Draws a frame's clips, fills, pictures and texts, which the program sends together, once the pages of its new
+     *  pictures are decoded: until then the screen shows the frames before it. */
     paint(commands) {
-        // Reading follows the clips to learn what each step shows; drawing follows them again from the same start.
+        // Back in front, the screen is drawn whole.
+        if (document.hidden)
+            return;
+        const frame = this.#read(commands);
+        this.#inTurn(() => this.#drawn(frame));
+    }
+
+    /** Resolves once the frames sent so far are on the screen, or were given up for a new size or the background;
+     *  `then` runs at once, before any later frame is drawn. */
+    whenDrawn(then = () => {}) {
+        return new Promise(resolve => {
+            const drawn = () => {
+                then();
+                resolve();
+                return [];
+            };
+            drawn.givenUp = drawn;
+            this.#inTurn(drawn);
+        });
+    }
+
+    /** Does `work` after what waits before it. `work` returns the pages that must be decoded before it can be done. */
+    #inTurn(work) {
+        this.#waiting.push(work);
+        if (this.#waiting.length === 1)
+            this.#work(this.#waiting);
+    }
+
+    /** A frame draws over what the frames before it drew, so the later ones wait behind it. */
+    async #work(waiting) {
+        while (waiting.length > 0 && waiting === this.#waiting) {
+            let needed;
+            try {
+                needed = waiting[0]();
+            } catch (error) {
+                this.#giveUp();
+                return this.#run.fail(error.message);
+            }
+            if (needed.length === 0)
+                waiting.shift();
+            else
+                await this.#pages.decode(needed);
+        }
+    }
+
+    /** Draws the frame, or returns the pages to decode first. */
+    #drawn(frame) {
+        const needed = new Set(frame.filter(({picture, page}) => page && !this.#pictures.has(picture) &&
+                                                                 this.#pages.mustDecode(page)).map(({page}) => page));
+        if (needed.size > 0)
+            return [...needed];
+        this.#pictures.holding(() => this.#draw(frame));
+        this.#pages.trim();
+        return [];
+    }
+
+    /** What an opaque picture or fill drawn later covers whole is not drawn at all. */
+    #draw(frame) {
+        // Finding what each step shows follows the clips; drawing follows them again from the same start.
         const clipBefore = this.#clipArea;
-        const steps = this.#read(commands);
+        const steps = frame.map(step => Object.assign(step, this.#shown(step)));
         this.#clipArea = clipBefore;
         const covers = [];
         for (let index = steps.length - 1; index >= 0; --index) {
@@ -222,7 +271,9 @@ export class Screen {
 
     /** `picture` numbers that region of the page at that size and side. */
     drawPicture(picture, page, source, target, mirrored, alpha) {
-        this.#copy(this.#resampled(picture, page, source, target, mirrored).picture, target.x, target.y, alpha);
+        const made = this.#resampled(picture, page, source, target, mirrored);
+        if (made)
+            this.#copy(made.picture, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
@@ -245,16 +296,19 @@ export class Screen {
             this.#context.globalAlpha = this.#alpha = alpha;
     }
 
+    /** Null where the page could not be decoded: the picture is left out, as a missing one is. */
     #resampled(picture, page, source, target, mirrored) {
-        return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
+        if (this.#pictures.has(picture))
+            return this.#pictures.get(picture);
+        const {bitmap, quality} = page;
+        return bitmap && this.#pictures.get(picture, () => resampled(bitmap, quality, source, target, mirrored));
     }
 
     #rasterised(run) {
         return this.#texts.get(run, () => this.#fonts.rasterise(run));
     }
 
-    /** Each command as a step that draws it, with the part of the screen it shows and whether it hides what lies
-     *  there. */
+    /** Each command as a step that draws it, with what it needs: the texts and pages that its numbers stand for now. */
     #read(commands) {
         let at = 0;
         const next = () => commands[at++];
@@ -265,25 +319,18 @@ export class Screen {
             const kind = next();
             if (kind === kinds.clip) {
                 const area = rect();
-                this.clip(area);
-                steps.push({shown: null, opaque: false, draw: () => this.clip(area)});
+                steps.push({clip: area, draw: () => this.clip(area)});
             } else if (kind === kinds.fill) {
                 const [area, color, alpha] = [rect(), next(), next()];
-                const shown = this.#clipped(area.x, area.y, area.width, area.height);
-                steps.push({shown, opaque: shown !== null && alpha === 1, draw: () => this.fill(area, color, alpha)});
+                steps.push({area, opaque: alpha === 1, draw: () => this.fill(area, color, alpha)});
             } else if (kind === kinds.text) {
                 const [run, x, baseline, alpha] = [this.#runs.get(next()), next(), next(), next()];
-                const {picture, left, top} = this.#rasterised(run);
-                const shown = this.#clipped(x + left, baseline + top, picture.width, picture.height);
-                steps.push({shown, opaque: false, draw: () => this.drawText(run, x, baseline, alpha)});
+                steps.push({run, x, baseline, draw: () => this.drawText(run, x, baseline, alpha)});
             } else if (kind === kinds.picture) {
                 const [picture, page, source, target, mirrored, alpha] =
-                    [next(), this.#pages.get(next()), rect(), rect(), next() === 1, next()];
-                const {opaque} = this.#resampled(picture, page, source, target, mirrored);
-                const shown = this.#clipped(target.x, target.y, target.width, target.height);
+                    [next(), this.#pageNumbers.get(next()), rect(), rect(), next() === 1, next()];
                 steps.push({
-                    shown,
-                    opaque: shown !== null && opaque && alpha === 1,
+                    picture, page, source, target, mirrored, alpha,
                     draw: () => this.drawPicture(picture, page, source, target, mirrored, alpha),
                 });
             } else {
@@ -292,6 +339,27 @@ export class Screen {
             }
         }
         return steps;
+    }
+
+    /** The part of the screen that the step shows, and whether it hides what lies there. A clip changes the clip. */
+    #shown(step) {
+        if (step.run) {
+            const {picture, left, top} = this.#rasterised(step.run);
+            return {shown: this.#clipped(step.x + left, step.baseline + top, picture.width, picture.height)};
+        }
+        if (step.page) {
+            const {picture, page, source, target, mirrored, alpha} = step;
+            const made = this.#resampled(picture, page, source, target, mirrored);
+            const shown = this.#clipped(target.x, target.y, target.width, target.height);
+            return {shown, opaque: shown !== null && made?.opaque === true && alpha === 1};
+        }
+        if (step.clip) {
+            this.clip(step.clip);
+            return {shown: null};
+        }
+        const {x, y, width, height} = step.area;
+        const shown = this.#clipped(x, y, width, height);
+        return {shown, opaque: shown !== null && step.opaque};
     }
 
     /** The part of that box inside the clip, or null. */
@@ -321,6 +389,22 @@ export class Screen {
         const side = Math.min(this.width(), this.height());
         this.#texts.reset(cachedTexts);
         this.#pictures.reset(cachedSquares * side * side);
+        // The program draws the whole screen anew at its new size.
+        this.#giveUp();
+    }
+
+    #giveUp() {
+        const given = this.#waiting;
+        this.#waiting = [];
+        given.forEach(work => work.givenUp?.());
+    }
+
+    /** Everything that can be made again, in the background; back in front, the screen is drawn whole. */
+    #letGo() {
+        this.#giveUp();
+        this.#texts.reset();
+        this.#pictures.reset();
+        this.#pages.release();
     }
 
     /** Draws every text again, with the fonts that are there now. */

@@ -1,0 +1,73 @@
+/** A canvas of that size to draw on, off the page where the browser has one that draws. */
+function blankCanvas(width, height) {
+    const offscreen = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : null;
+    if (offscreen?.getContext('2d'))
+        return offscreen;
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [width, height];
+    return canvas;
+}
+
+/** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
+const smallestCover = 256 * 256;
+
+/** A region of a page at the size of its place on the screen, resampled once at `quality`, and whether it is
+ *  opaque throughout. It is kept as a bitmap where the browser can make one at once, as a bitmap is the quickest to
+ *  copy onto the screen. */
+export function resampled(bitmap, quality, source, {width, height}, mirrored) {
+    const canvas = blankCanvas(width, height);
+    const context = canvas.getContext('2d');
+    context.imageSmoothingQuality = quality;
+    if (mirrored)
+        context.setTransform(-1, 0, 0, 1, width, 0);
+    context.drawImage(bitmap, source.x, source.y, source.width, source.height, 0, 0, width, height);
+    const opaque = width * height >= smallestCover && isOpaque(context, width, height);
+    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque};
+}
+
+function isOpaque(context, width, height) {
+    const {data} = context.getImageData(0, 0, width, height);
+    for (let alpha = 3; alpha < data.length; alpha += 4) {
+        if (data[alpha] < 255)
+            return false;
+    }
+    return true;
+}
+
+/** Resolves once the file's header is read: the image element stays compressed while it is not drawn, and keeps
+ *  what it read without the file's address. */
+export function loadedImage(file) {
+    const address = URL.createObjectURL(file);
+    return new Promise((resolve, reject) => {
+        const image = new Image();
+        image.onload = () => resolve(image);
+        image.onerror = () => reject(new Error('it is not a picture'));
+        image.src = address;
+    }).finally(() => URL.revokeObjectURL(address));
+}
+
+/**
+ * Each browser draws an image element at a quality of its own, whatever the context asks, and a bitmap at the one
+ * asked. Single pictures keep the look that this browser gives an image element: they are drawn from bitmaps at the
+ * quality that gives the same pixels, or at the one asked where none does.
+ */
+export async function imageElementQuality() {
+    const stripes = blankCanvas(4, 4);
+    const context = stripes.getContext('2d');
+    ['#f00', '#0f08', '#00f', '#fff'].forEach((color, row) => {
+        context.fillStyle = color;
+        context.fillRect(row % 2, row, 4 - row, 1);
+    });
+    const file = await (stripes.convertToBlob?.() ?? new Promise(resolve => stripes.toBlob(resolve)));
+    const [image, bitmap] = await Promise.all([loadedImage(file), createImageBitmap(file)]);
+    const drawn = (source, quality) => {
+        const target = blankCanvas(7, 3).getContext('2d');
+        target.imageSmoothingQuality = quality;
+        target.drawImage(source, 0, 0, 4, 4, 0, 0, 7, 3);
+        return target.getImageData(0, 0, 7, 3).data.join();
+    };
+    const element = drawn(image, 'high');
+    const quality = ['high', 'medium', 'low'].find(quality => drawn(bitmap, quality) === element) ?? 'high';
+    bitmap.close();
+    return quality;
+}
