@@ -30,6 +30,23 @@ test('the browser keeps no decoded copy of the pictures that a screen shows', as
     assert.deepEqual(device.errors, []);
 });
 
+/** Runs in the page: counts the frames in its first second back in front whose middle is black, as a cleared canvas
+ *  is. */
+function countBlankFrames() {
+    window.blankFrames = 0;
+    document.addEventListener('visibilitychange', () => {
+        const canvas = document.getElementById('screen');
+        const end = performance.now() + 1000;
+        const look = () => {
+            const middle = canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data;
+            window.blankFrames += middle[0] + middle[1] + middle[2] === 0;
+            if (performance.now() < end)
+                requestAnimationFrame(look);
+        };
+        look();
+    }, {once: true});
+}
+
 const screenPicture = device => device.page.evaluate(() => document.getElementById('screen').toDataURL());
 
 test('in the background the page lets go of its decoded pictures, and in front draws the same screen again',
@@ -45,9 +62,12 @@ test('in the background the page lets go of its decoded pictures, and in front d
     // The main menus' atlas pages are 16 MiB decoded, the list's background alone 11 MiB at the screen's size.
     assert.ok(inFront - hidden > 30 * mebibyte,
               `${(inFront / mebibyte).toFixed(0)} MiB in front, ${(hidden / mebibyte).toFixed(0)} MiB hidden`);
+    await device.page.evaluate(countBlankFrames);
     await device.bringBack();
     // Compared whole, as a failure would print both pictures otherwise.
     await eventually(async () => assert.ok(await screenPicture(device) === shown, 'the list looks otherwise'));
+    await pause(1000);
+    assert.equal(await device.page.evaluate(() => window.blankFrames), 0, 'the screen went black while it was drawn');
     assert.deepEqual(device.errors, []);
 });
 

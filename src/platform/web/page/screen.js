@@ -119,9 +119,15 @@ export class Screen {
         this.#measure();
         run.listen(window, 'resize', () => this.#renew());
         run.listen(canvas, 'contextrestored', () => this.#renew());
-        // A phone may take a canvas's memory away in the background, and report a rotation late. A page in the
-        // background is the first that a phone ends when memory runs short, so it keeps only what it cannot make again.
-        run.listen(document, 'visibilitychange', () => document.hidden ? this.#letGo() : this.#renew());
+        // A phone may report a rotation late, and take a canvas's memory away in the background, which it says with
+        // `contextrestored`. A page in the background is the first that a phone ends when memory runs short, so it
+        // keeps only what it cannot make again. Back in front, the last picture shows until the screen is drawn whole.
+        run.listen(document, 'visibilitychange', () => {
+            if (document.hidden)
+                this.#letGo();
+            else
+                this.#renew(this.#hasItsSize());
+        });
         run.listen(document, 'freeze', () => this.#letGo());
         run.listen(visualViewport, 'resize', () => this.fit());
     }
@@ -382,10 +388,12 @@ export class Screen {
         return width === this.width() && height === this.height();
     }
 
-    #measure() {
-        // A canvas given its size again forgets the state of its context too.
-        [this.canvas.width, this.canvas.height] = this.#wantedSize();
-        [this.#alpha, this.#fillColor] = [1, null];
+    #measure(keepingPicture = false) {
+        // A canvas given its size again forgets its picture, and the state of its context too.
+        if (!keepingPicture) {
+            [this.canvas.width, this.canvas.height] = this.#wantedSize();
+            [this.#alpha, this.#fillColor] = [1, null];
+        }
         const side = Math.min(this.width(), this.height());
         this.#texts.reset(cachedTexts);
         this.#pictures.reset(cachedSquares * side * side);
@@ -414,8 +422,8 @@ export class Screen {
         this.#run.call(browser => browser.draw());
     }
 
-    #renew() {
-        this.#measure();
+    #renew(keepingPicture = false) {
+        this.#measure(keepingPicture);
         this.#run.call(browser => browser.canvasChanged());
         this.#run.call(browser => browser.draw());
     }
