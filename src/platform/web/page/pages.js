@@ -6,14 +6,15 @@ import {imageElementQuality, loadedImage} from './resampling.js';
  * An atlas page is decoded as it arrives, which proves it whole, and stays decoded while the page is in front: a tap
  * draws in its own event, so the pictures that it shows must be cut from a page at hand. A single picture is shown on
  * few screens, and is the largest of pages: only its header is read as it arrives, and it is let go once its frame is
- * drawn. In the background every page is let go, and each is decoded again when a frame first needs it.
+ * drawn. In the background every page is let go, and back in front the atlas pages are decoded again.
  */
 export class Pages {
     /** The decoded atlas pages, and apart the single pictures, which go after each frame. */
     #decodedPages = new Set();
     #decodedSingles = new Set();
+    #atlasPages = new Set();
     #failed = new Set();
-    /** Counts the times that every page was let go: a decoding that began before is of no use. */
+    /** Counts the times that every page was let go: a frame's decoding that began before is of no use. */
     #releases = 0;
     #singleQuality = null;
 
@@ -24,7 +25,8 @@ export class Pages {
             await loadedImage(file);
             page.quality = await (this.#singleQuality ??= imageElementQuality().catch(() => 'high'));
         } else {
-            this.#keep(page, await createImageBitmap(file), this.#releases);
+            this.#atlasPages.add(page);
+            this.#keep(page, await createImageBitmap(file));
         }
         return page;
     }
@@ -39,6 +41,11 @@ export class Pages {
         return Promise.all(pages.map(page => page.decoding ??= this.#decodeFile(page).finally(() => {
             page.decoding = null;
         })));
+    }
+
+    /** Back in front, decodes every atlas page again, without holding up the frames that need only some of them. */
+    restore() {
+        this.decode([...this.#atlasPages].filter(page => this.mustDecode(page)));
     }
 
     /** After a frame: lets the single pictures go. */
@@ -65,8 +72,8 @@ export class Pages {
         }
     }
 
-    /** Keeps the bitmap unless every page was let go since its decoding began, or the page is in the background. */
-    #keep(page, bitmap, releases) {
+    /** Keeps the bitmap unless every page was let go since `releases`, or the page is in the background. */
+    #keep(page, bitmap, releases = this.#releases) {
         if (releases !== this.#releases || document.hidden) {
             bitmap.close();
             return;

@@ -60,12 +60,13 @@ export async function imageElementQuality() {
     });
     const file = await (stripes.convertToBlob?.() ?? new Promise(resolve => stripes.toBlob(resolve)));
     const [image, bitmap] = await Promise.all([loadedImage(file), createImageBitmap(file)]);
-    const drawn = (source, quality) => {
-        const target = blankCanvas(7, 3).getContext('2d');
+    // Larger and smaller, as a browser may choose its filter by the scale.
+    const drawn = (source, quality) => [7, 3].map(side => {
+        const target = blankCanvas(side, side).getContext('2d');
         target.imageSmoothingQuality = quality;
-        target.drawImage(source, 0, 0, 4, 4, 0, 0, 7, 3);
-        return target.getImageData(0, 0, 7, 3).data.join();
-    };
+        target.drawImage(source, 0, 0, 4, 4, 0, 0, side, side);
+        return target.getImageData(0, 0, side, side).data.join();
+    }).join();
     const element = drawn(image, 'high');
     const quality = ['high', 'medium', 'low'].find(quality => drawn(bitmap, quality) === element) ?? 'high';
     bitmap.close();

@@ -123,10 +123,12 @@ export class Screen {
         // `contextrestored`. A page in the background is the first that a phone ends when memory runs short, so it
         // keeps only what it cannot make again. Back in front, the last picture shows until the screen is drawn whole.
         run.listen(document, 'visibilitychange', () => {
-            if (document.hidden)
+            if (document.hidden) {
                 this.#letGo();
-            else
+            } else {
+                this.#pages.restore();
                 this.#renew(this.#hasItsSize());
+            }
         });
         run.listen(document, 'freeze', () => this.#letGo());
         run.listen(visualViewport, 'resize', () => this.fit());
@@ -199,9 +201,13 @@ export class Screen {
      *  `then` runs at once, before any later frame is drawn. */
     whenDrawn(then = () => {}) {
         return new Promise(resolve => {
+            let done = false;
             const drawn = () => {
-                then();
-                resolve();
+                if (!done) {
+                    done = true;
+                    then();
+                    resolve();
+                }
                 return [];
             };
             drawn.givenUp = drawn;
@@ -223,6 +229,7 @@ export class Screen {
             try {
                 needed = waiting[0]();
             } catch (error) {
+                waiting.shift();
                 this.#giveUp();
                 return this.#run.fail(error.message);
             }
@@ -389,11 +396,11 @@ export class Screen {
     }
 
     #measure(keepingPicture = false) {
-        // A canvas given its size again forgets its picture, and the state of its context too.
-        if (!keepingPicture) {
+        // A canvas given its size again forgets its picture, and the state of its context too. Whatever state the
+        // context kept, the next alpha and fill set theirs.
+        if (!keepingPicture)
             [this.canvas.width, this.canvas.height] = this.#wantedSize();
-            [this.#alpha, this.#fillColor] = [1, null];
-        }
+        [this.#alpha, this.#fillColor] = [NaN, null];
         const side = Math.min(this.width(), this.height());
         this.#texts.reset(cachedTexts);
         this.#pictures.reset(cachedSquares * side * side);
