@@ -12,18 +12,12 @@ const mebibyte = 2 ** 20;
 /** Long enough for the browser to count what was let go. */
 const settle = 3000;
 
-async function toNewVillage(device) {
-    await device.open();
-    await device.reachMenu(places.spanish);
-    await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
-    await device.sees('FIN DE TURNO');
-    await device.closeDialogs();
-    await pause(settle);
-}
-
 test('the browser keeps no decoded copy of the pictures that a screen shows', async t => {
     const device = await Device.start(t, phone);
-    await toNewVillage(device);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.newVillage();
+    await pause(settle);
     // The backgrounds of the menus and the village, each 10 to 12 MiB decoded, and their copies at the screen's size.
     const cached = (await rendererParts(device.devTools)).get('cc');
     assert.ok(cached < 8 * mebibyte, `the browser's image cache holds ${(cached / mebibyte).toFixed(0)} MiB`);

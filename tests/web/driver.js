@@ -13,6 +13,8 @@ export const places = {
     africa: [320, 370], name: [480, 560], continue: [740, 555], noTutorial: [455, 360],
     gather: [303, 186], endTurn: [710, 565],
 };
+/** The buttons of the village's bar, in design points. */
+export const villageBar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
 /** The leftmost button of a dialog that has so many. */
 export const firstChoice = buttons => [[400, 345, 300, 250][buttons - 1], 360];
 

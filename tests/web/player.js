@@ -28,6 +28,13 @@ export class Player {
         await this.sees('V.1.5.5');
     }
 
+    /** From the main menu in Spanish to a new game of Africa without the tutorial, its dialogs closed. */
+    async newVillage() {
+        await this.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
+        await this.sees('FIN DE TURNO');
+        await this.closeDialogs();
+    }
+
     async openSlots(flag) {
         await this.open();
         await this.reachMenu(flag);

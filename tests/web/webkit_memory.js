@@ -8,14 +8,12 @@ import {setTimeout as pause} from 'node:timers/promises';
 import {Builder, Capabilities} from 'selenium-webdriver';
 
 import {Device, eventually, phone, smallPhone} from './device.js';
-import {places} from './driver.js';
+import {places, villageBar as bar} from './driver.js';
 import {freePort, miniBrowser} from './engines.js';
 import {Host} from './host.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows} from './memory.js';
 
 const settle = 3000;
-/** The village's bar, in design points. */
-const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
 
 
 /** An X server of its own, large enough for the window at every scale. */
@@ -107,9 +105,7 @@ async function measure(t, screen, slot) {
     await device.open();
     await device.reachMenu(places.spanish);
     await note('menu');
-    await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
-    await device.closeDialogs();
-    await device.sees('FIN DE TURNO');
+    await device.newVillage();
     await note('village');
     await device.tap(bar.research, bar.buildings, bar.evolution, bar.village);
     await note('screens');

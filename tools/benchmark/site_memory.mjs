@@ -4,12 +4,10 @@ import {fileURLToPath} from 'node:url';
 
 import {BackgroundDevice} from '../../tests/web/background.js';
 import {compact, Device, phone, smallPhone} from '../../tests/web/device.js';
-import {places} from '../../tests/web/driver.js';
+import {places, villageBar as bar} from '../../tests/web/driver.js';
 import {browserMemory, desktopMemory, lateGame, memoryRows, mib, rendererParts} from '../../tests/web/memory.js';
 import {median} from './site/load.mjs';
 
-/** The village's bar, in design points. */
-const bar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};
 const screenButtons = [bar.research, bar.buildings, bar.evolution];
 const throttling = 4;
 const settle = 3000;
@@ -57,13 +55,6 @@ async function visitScreens(device) {
     await device.tap(bar.village);
 }
 
-/** From the main menu to a new game in Africa, without the tutorial. */
-async function toNewVillage(device) {
-    await device.tap(places.play, places.create, places.africa, places.continue, places.noTutorial);
-    await device.sees('FIN DE TURNO');
-    await device.closeDialogs();
-}
-
 /** Turns as they come, and how many of them ended before the game did, if it did. An event's dialog may need a few
  *  tries. */
 async function turns(device, count) {
@@ -92,7 +83,7 @@ function newGame(screen) {
         await device.open();
         await device.reachMenu(places.spanish);
         figures.menu = await measured(device);
-        await toNewVillage(device);
+        await device.newVillage();
         figures.village = await measured(device);
         await visitScreens(device);
         figures.screens = await measured(device);
@@ -166,7 +157,7 @@ function openingsOnce(screen) {
     return inBrowser(Device, screen, async device => {
         await device.open();
         await device.reachMenu(places.spanish);
-        await toNewVillage(device);
+        await device.newVillage();
         await pause(settle);
         await device.devTools.send('Emulation.setCPUThrottlingRate', {rate: throttling});
         const times = [];

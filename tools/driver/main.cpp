@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
             if (line.ends_with('\r'))
                 line.pop_back();
             std::cout << answer(game, line) << std::endl;
-            // Nothing here reads what the game did, and a long session must not keep it all.
+            // Nothing here reads what the game did, and a driver that plays for hours must not keep it all.
             game.device().forgetRecords();
         }
         return 0;

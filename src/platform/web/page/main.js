@@ -77,6 +77,8 @@ function services(run, {program, holder, fonts, loadable, startBar}) {
     };
     // Once the flags are shown, the offline copy and the Chinese font each come in their own time.
     assets.firstPause.then(async assetSet => {
+        // What the cover hid is on the screen before it goes, frames that waited for their pictures too.
+        await screen.whenDrawn();
         notices.hideLoading();
         const keep = () => keepOffline(assetSet, audio.soundFolder);
         keep();
