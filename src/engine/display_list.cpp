@@ -99,3 +99,10 @@ void DisplayList::draw(Canvas& canvas, const PixelRect& area) const {
             canvas.fill(item.bounds, item.color, item.alpha);
     }
 }
+
+void DisplayList::prepare(Canvas& canvas) const {
+    for (const Item& item : items_) {
+        if (item.page != nullptr)
+            canvas.prepare(*item.page, item.source, item.bounds, item.mirrored);
+    }
+}

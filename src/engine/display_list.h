@@ -20,6 +20,10 @@ public:
     std::vector<PixelRect> changesSince(const DisplayList& earlier, const PixelRect& visibleArea,
                                         int pixelsPerArea = 0) const;
     void draw(Canvas& canvas, const PixelRect& area) const;
+    /// Readies each picture of the list, to be drawn later.
+    void prepare(Canvas& canvas) const;
+
+    bool operator==(const DisplayList&) const = default;
 
 private:
     /// A picture if it has a page, a text if it has a run, else a fill.

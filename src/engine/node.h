@@ -79,6 +79,16 @@ public:
             child->visitVisible(placement, visitor);
     }
 
+    /// Calls `visitor(child, placement)` for each hidden child, placed as it would be shown in this node at
+    /// `placement`.
+    template <class Visitor>
+    void visitHiddenChildren(const Placement& placement, const Visitor& visitor) const {
+        for (const auto& child : children_) {
+            if (!child->visible_)
+                visitor(*child, placement.place(child->placement_));
+        }
+    }
+
     virtual void draw(DisplayList& /*list*/, const Placement& /*placement*/) const {}
     /// Hears of each touch on this node or on one inside it, innermost node first.
     virtual void touchFunc(TouchPhase /*phase*/) {}

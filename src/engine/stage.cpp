@@ -17,6 +17,8 @@ void Stage::setViewport(const PixelRect& viewport) {
     viewport_ = viewport;
     root_->moveTo(viewport.x, viewport.y);
     wholeScreenStale_ = true;
+    // The canvas may have let go of what it prepared for the old size.
+    looks_.clear();
 }
 
 void Stage::setColor(Color color) {
@@ -26,10 +28,21 @@ void Stage::setColor(Color color) {
 
 void Stage::draw() {
     next_.clear();
-    root_->visitVisible({}, [this](const Node& node, const Placement& placement) { node.draw(next_, placement); });
+    nextLooks_.clear();
+    root_->visitVisible({}, [this](const Node& node, const Placement& placement) {
+        node.draw(next_, placement);
+        if (node.takesTaps()) {
+            node.visitHiddenChildren(placement,
+                                     [this](const Node& look, const Placement& at) { look.draw(nextLooks_, at); });
+        }
+    });
     std::swap(shown_, next_);
 
-    const Canvas& canvas = platform().canvas;
+    Canvas& canvas = platform().canvas;
+    if (nextLooks_ != looks_) {
+        std::swap(looks_, nextLooks_);
+        looks_.prepare(canvas);
+    }
     const PixelRect screen = {0, 0, canvas.size().width, canvas.size().height};
     const std::vector<PixelRect> changes =
         shown_.changesSince(next_, viewport_.intersection(screen), canvas.pixelsPerArea());

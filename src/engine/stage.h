@@ -44,5 +44,8 @@ private:
     Color color_ = 0;
     DisplayList shown_;
     DisplayList next_;
+    /// What the widgets on the screen show when touched, as their pressed looks: a tap shows it at once.
+    DisplayList looks_;
+    DisplayList nextLooks_;
     bool wholeScreenStale_ = true;
 };

@@ -40,5 +40,9 @@ public:
     virtual void drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                              double alpha) = 0;
     virtual void drawText(const TextRun& run, int x, int baseline, double alpha) = 0;
+    /// Readies a picture that a tap may show, such as a pressed button, for a canvas that cannot always cut a picture
+    /// from its page at once. Drawn later, the picture is the same.
+    virtual void prepare(const AtlasPage& /*page*/, const PixelRect& /*source*/, const PixelRect& /*target*/,
+                         bool /*mirrored*/) {}
     virtual void present(const std::vector<PixelRect>& changed) = 0;
 };

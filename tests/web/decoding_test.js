@@ -5,7 +5,7 @@ import {setTimeout as pause} from 'node:timers/promises';
 
 import {BackgroundDevice} from './background.js';
 import {Device, eventually, phone} from './device.js';
-import {places} from './driver.js';
+import {places, villageBar} from './driver.js';
 import {rendererParts} from './memory.js';
 
 const mebibyte = 2 ** 20;
@@ -24,11 +24,11 @@ test('the browser keeps no decoded copy of the pictures that a screen shows', as
     assert.deepEqual(device.errors, []);
 });
 
-/** Runs in the page: counts the frames in its first second back in front whose middle is black, as a cleared canvas
+/** Runs in the page: counts the frames in the first second after `change` whose middle is black, as a cleared canvas
  *  is. */
-function countBlankFrames() {
+function countBlankFrames({target, change}) {
     window.blankFrames = 0;
-    document.addEventListener('visibilitychange', () => {
+    ({document, window})[target].addEventListener(change, () => {
         const canvas = document.getElementById('screen');
         const end = performance.now() + 1000;
         const look = () => {
@@ -53,15 +53,62 @@ test('in the background the page lets go of its decoded pictures, and in front d
     await device.hide();
     await pause(settle);
     const hidden = (await rendererParts(device.devTools)).get('malloc');
-    // The main menus' atlas pages are 16 MiB decoded, the list's background alone 11 MiB at the screen's size.
-    assert.ok(inFront - hidden > 30 * mebibyte,
+    // The pictures of the list at the screen's size, its background alone 11 MiB; its pages were let go in front.
+    assert.ok(inFront - hidden > 15 * mebibyte,
               `${(inFront / mebibyte).toFixed(0)} MiB in front, ${(hidden / mebibyte).toFixed(0)} MiB hidden`);
-    await device.page.evaluate(countBlankFrames);
+    await device.page.evaluate(countBlankFrames, {target: 'document', change: 'visibilitychange'});
     await device.bringBack();
     // Compared whole, as a failure would print both pictures otherwise.
     await eventually(async () => assert.ok(await screenPicture(device) === shown, 'the list looks otherwise'));
     await pause(1000);
     assert.equal(await device.page.evaluate(() => window.blankFrames), 0, 'the screen went black while it was drawn');
+    assert.deepEqual(device.errors, []);
+});
+
+test('a new size shows the last picture until the screen is drawn at that size', async t => {
+    const device = await Device.start(t, phone);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await pause(settle);
+    await device.page.evaluate(countBlankFrames, {target: 'window', change: 'resize'});
+    await device.resize({width: 800, height: 380});
+    await device.sees('JUGAR');
+    await pause(1000);
+    assert.equal(await device.page.evaluate(() => window.blankFrames), 0, 'the screen went black at its new size');
+    assert.deepEqual(device.errors, []);
+});
+
+/** Runs in the page: keeps count of the bitmaps decoded from files and not yet closed, in pixels. */
+function countDecoded() {
+    const open = new Set();
+    window.decodedPixels = () => [...open].reduce((sum, {width, height}) => sum + width * height, 0);
+    const {close} = ImageBitmap.prototype;
+    ImageBitmap.prototype.close = function () {
+        open.delete(this);
+        return close.call(this);
+    };
+    const decode = window.createImageBitmap;
+    window.createImageBitmap = async (source, ...options) => {
+        const bitmap = await decode(source, ...options);
+        if (source instanceof Blob)
+            open.add(bitmap);
+        return bitmap;
+    };
+}
+
+test('a page is decoded only while pictures are cut from it', async t => {
+    const device = await Device.start(t, phone);
+    await device.page.addInitScript(countDecoded);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.newVillage();
+    const decoded = () => device.page.evaluate(() => window.decodedPixels());
+    // The figures of the map are all cut once they have gone round.
+    await pause(settle);
+    assert.equal(await decoded(), 0);
+    await device.tap(villageBar.research);
+    await eventually(async () => assert.ok(await decoded() > 0, 'the research screen was drawn undecoded'));
+    await eventually(async () => assert.equal(await decoded(), 0));
     assert.deepEqual(device.errors, []);
 });
 
@@ -74,6 +121,8 @@ test('a picture that can no longer be decoded is left out with one line, and the
     const device = await Device.start(t, phone);
     await device.open();
     await device.reachMenu(places.spanish);
+    // A second after the last picture was cut from them, the pages are let go.
+    await pause(settle);
     await device.page.evaluate(refuseDecoding);
     const failed = () => device.warnings.filter(line => /can no longer be decoded/.test(line))
         .map(line => line.split(' ')[0]);

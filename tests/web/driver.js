@@ -11,7 +11,7 @@ export const places = {
     chinese: [200, 220], spanish: [325, 220], russian: [450, 220], turkish: [580, 220],
     play: [690, 275], support: [690, 440], create: [400, 140], load: [610, 140],
     africa: [320, 370], name: [480, 560], continue: [740, 555], noTutorial: [455, 360],
-    gather: [303, 186], endTurn: [710, 565],
+    gather: [303, 186], ungather: [410, 186], endTurn: [710, 565],
 };
 /** The buttons of the village's bar, in design points. */
 export const villageBar = {village: [45, 568], research: [130, 568], buildings: [215, 568], evolution: [300, 568]};

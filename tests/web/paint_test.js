@@ -11,7 +11,15 @@ const flag = places.spanish;
 /** Counts what is done to the screen's canvas and to any other, from the page's first line on. */
 function overhear(device) {
     return device.context.addInitScript(() => {
-        const heard = window.heardDrawing = {onScreen: 0, scaled: 0, clips: 0, elsewhere: 0, pixels: 0};
+        const heard = window.heardDrawing = {onScreen: 0, scaled: 0, clips: 0, elsewhere: 0, pixels: 0, readBack: 0};
+        // Reading a few pixels, as the page does once to learn how the browser smooths pictures, costs nothing.
+        for (const {prototype} of [CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D]) {
+            const {getImageData} = prototype;
+            prototype.getImageData = function (...area) {
+                heard.readBack += area[2] * area[3] > 100;
+                return getImageData.apply(this, area);
+            };
+        }
         const {prototype} = CanvasRenderingContext2D;
         const onScreen = context => context.canvas.id === 'screen';
         const {drawImage, fillRect, clip} = prototype;
@@ -79,6 +87,10 @@ test('a still screen draws nothing; the village draws only what changed, each pi
     assert.deepEqual([village.scaled, village.clips, village.elsewhere], [0, 0, 0],
                      'pictures are scaled, clipped or resampled again as they are drawn');
 
+    // The gatherer's figure is cut from a page that is not decoded, and its frame waits for it. The minus, pressed
+    // once it has gone round, shows a look never shown before, from a page that was let go meanwhile.
+    await device.tap(places.gather);
+    await pause(1500);
     await device.page.evaluate(() => {
         let before = null;
         addEventListener('pointerup', () => {
@@ -88,8 +100,9 @@ test('a still screen draws nothing; the village draws only what changed, each pi
             window.drawnInTap = window.heardDrawing.pixels > before;
         }, {once: true});
     });
-    await device.tap(places.gather);
+    await device.tap(places.ungather);
     assert.equal(await device.page.evaluate(() => window.drawnInTap), true, 'the tap waits for the next frame to show');
+    assert.equal(await device.page.evaluate(() => window.heardDrawing.readBack), 0, 'pictures were read back');
     assert.deepEqual(device.errors, []);
 });
 
@@ -107,7 +120,7 @@ async function paintAfterClip({clip, commands, pixels}) {
     context.fillStyle = '#f00';
     context.fillRect(0, 0, 10, 10);
     const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
-    const screen = new Screen({listen: () => {}, call: () => {}}, canvas, null, new Pages(), kinds);
+    const screen = new Screen({listen: () => {}, call: () => {}, everyFrame: () => {}}, canvas, null, new Pages(), kinds);
     screen.keepPage(1, {bitmap: red, quality: 'high'});
     screen.clip(clip);
     screen.paint(commands);

@@ -43,10 +43,21 @@ int WebCanvas::pageNumber(const AtlasPage& page) {
 void WebCanvas::drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                             double alpha) {
     const int pageNumber = this->pageNumber(page);
-    const PictureKey key = {pageNumber, source.x, source.y, target.width, target.height, mirrored};
-    const int picture = pictures_.try_emplace(key, static_cast<int>(pictures_.size())).first->second;
-    queue(FrameCommand::picture, picture, pageNumber, source.x, source.y, source.width, source.height, target.x,
-          target.y, target.width, target.height, mirrored, alpha);
+    queue(FrameCommand::picture, pictureNumber(pageNumber, source, target, mirrored), pageNumber, source.x, source.y,
+          source.width, source.height, target.x, target.y, target.width, target.height, mirrored, alpha);
+}
+
+void WebCanvas::prepare(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored) {
+    const int pageNumber = this->pageNumber(page);
+    const val numbers = val::array(std::vector<int>{pictureNumber(pageNumber, source, target, mirrored), pageNumber,
+                                                    source.x, source.y, source.width, source.height, target.x, target.y,
+                                                    target.width, target.height, mirrored ? 1 : 0});
+    call("prepare", numbers);
+}
+
+int WebCanvas::pictureNumber(int page, const PixelRect& source, const PixelRect& target, bool mirrored) {
+    const PictureKey key = {page, source.x, source.y, target.width, target.height, mirrored};
+    return pictures_.try_emplace(key, static_cast<int>(pictures_.size())).first->second;
 }
 
 void WebCanvas::drawText(const TextRun& run, int x, int baseline, double alpha) {

@@ -62,6 +62,9 @@ public:
     void drawPicture(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored,
                      double alpha) override;
     void drawText(const TextRun& run, int x, int baseline, double alpha) override;
+    /// The page decodes an atlas page only while it cuts pictures from it, and a browser decodes only in a task of its
+    /// own: a picture that a tap shows is cut before the tap, after the frames sent so far.
+    void prepare(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored) override;
     /// The browser shows what was drawn as soon as the script rests.
     void present(const std::vector<PixelRect>& /*changed*/) override { send(); }
     /// The page let its pictures go with the canvas's old size, and their numbers may start again.
@@ -78,6 +81,7 @@ private:
         (commands_.push_back(static_cast<double>(numbers)), ...);
     }
     int pageNumber(const AtlasPage& page);
+    int pictureNumber(int page, const PixelRect& source, const PixelRect& target, bool mirrored);
     int textNumber(const TextRun& run);
 
     std::vector<double> commands_;

@@ -1,32 +1,30 @@
-import {imageElementQuality, loadedImage} from './resampling.js';
+import {holdsNoAlpha, imageElementQuality, loadedImage} from './resampling.js';
+
+/** Longer than any animation holds one of its pictures. */
+const framesAPageIsKept = 30;
 
 /**
- * Every atlas page and single picture, with its compressed file, from which it is decoded again when it was let go.
- *
- * An atlas page is decoded as it arrives, which proves it whole, and stays decoded while the page is in front: a tap
- * draws in its own event, so the pictures that it shows must be cut from a page at hand. A single picture is shown on
- * few screens, and is the largest of pages: only its header is read as it arrives, and it is let go once its frame is
- * drawn. In the background every page is let go, and back in front the atlas pages are decoded again.
+ * Every atlas page and single picture, with its compressed file. A page is decoded only while pictures are cut from
+ * it: one from which none was cut for `framesAPageIsKept` frames is let go, and decoded again when a picture is next
+ * cut from it. In the background every page is let go.
  */
 export class Pages {
-    /** The decoded atlas pages, and apart the single pictures, which go after each frame. */
-    #decodedPages = new Set();
-    #decodedSingles = new Set();
-    #atlasPages = new Set();
+    /** Each decoded page, with the frames since a picture was last cut from it. */
+    #decoded = new Map();
     #failed = new Set();
     /** Counts the times that every page was let go: a frame's decoding that began before is of no use. */
     #releases = 0;
     #singleQuality = null;
 
-    /** A page as it arrives from `path`, or a failure if it is no picture. */
+    /** A page as it arrives from `path`, or a failure if it is no picture. An atlas page is decoded once, which proves
+     *  it whole; a single picture, the largest of pages, only has its header read. */
     async add(path, file, single) {
-        const page = {path, file, single, bitmap: null, quality: 'high', decoding: null};
+        const page = {path, file, bitmap: null, quality: 'high', opaque: await holdsNoAlpha(file), decoding: null};
         if (single) {
             await loadedImage(file);
             page.quality = await (this.#singleQuality ??= imageElementQuality().catch(() => 'high'));
         } else {
-            this.#atlasPages.add(page);
-            this.#keep(page, await createImageBitmap(file));
+            (await createImageBitmap(file)).close();
         }
         return page;
     }
@@ -43,19 +41,25 @@ export class Pages {
         })));
     }
 
-    /** Back in front, decodes every atlas page again, without holding up the frames that need only some of them. */
-    restore() {
-        this.decode([...this.#atlasPages].filter(page => this.mustDecode(page)));
+    /** A picture was cut from the page. */
+    cut(page) {
+        if (this.#decoded.has(page))
+            this.#decoded.set(page, 0);
     }
 
-    /** After a frame: lets the single pictures go. */
-    trim() {
-        this.#decodedSingles.forEach(page => this.#forget(page));
+    /** Counts a frame, and lets go of the pages from which no picture was cut for a while. */
+    age() {
+        for (const [page, idleFrames] of this.#decoded) {
+            if (idleFrames + 1 > framesAPageIsKept)
+                this.#forget(page);
+            else
+                this.#decoded.set(page, idleFrames + 1);
+        }
     }
 
     /** Lets go of every decoded page. A page that failed is tried again when it is next needed. */
     release() {
-        [...this.#decodedPages, ...this.#decodedSingles].forEach(page => this.#forget(page));
+        [...this.#decoded.keys()].forEach(page => this.#forget(page));
         this.#failed.clear();
         ++this.#releases;
     }
@@ -63,7 +67,14 @@ export class Pages {
     async #decodeFile(page) {
         const releases = this.#releases;
         try {
-            this.#keep(page, await createImageBitmap(page.file), releases);
+            const bitmap = await createImageBitmap(page.file);
+            // Unless every page was let go meanwhile, or the page is in the background.
+            if (releases !== this.#releases || document.hidden) {
+                bitmap.close();
+            } else {
+                page.bitmap = bitmap;
+                this.#decoded.set(page, 0);
+            }
         } catch (error) {
             if (releases === this.#releases) {
                 console.warn(`${page.path} can no longer be decoded, so it is left out: ${error?.message}`);
@@ -72,19 +83,9 @@ export class Pages {
         }
     }
 
-    /** Keeps the bitmap unless every page was let go since `releases`, or the page is in the background. */
-    #keep(page, bitmap, releases = this.#releases) {
-        if (releases !== this.#releases || document.hidden) {
-            bitmap.close();
-            return;
-        }
-        page.bitmap = bitmap;
-        (page.single ? this.#decodedSingles : this.#decodedPages).add(page);
-    }
-
     #forget(page) {
         page.bitmap.close();
         page.bitmap = null;
-        (page.single ? this.#decodedSingles : this.#decodedPages).delete(page);
+        this.#decoded.delete(page);
     }
 }

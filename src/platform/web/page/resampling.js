@@ -8,30 +8,34 @@ function blankCanvas(width, height) {
     return canvas;
 }
 
-/** Below this many pixels, finding out whether a picture hides what lies under it costs more than it saves. */
+/** Below this many pixels, skipping what a picture hides costs more than it saves. */
 const smallestCover = 256 * 256;
 
-/** A region of a page at the size of its place on the screen, resampled once at `quality`, and whether it is
- *  opaque throughout. It is kept as a bitmap where the browser can make one at once, as a bitmap is the quickest to
- *  copy onto the screen. */
-export function resampled(bitmap, quality, source, {width, height}, mirrored) {
+/** A region of a page at the size of its place on the screen, resampled once at `quality`, and whether it hides what
+ *  lies under it: a large one from a page without transparency. It is kept as a bitmap where the browser can make one
+ *  at once, as a bitmap is the quickest to copy onto the screen. */
+export function resampled({bitmap, quality, opaque}, source, {width, height}, mirrored) {
     const canvas = blankCanvas(width, height);
     const context = canvas.getContext('2d');
     context.imageSmoothingQuality = quality;
     if (mirrored)
         context.setTransform(-1, 0, 0, 1, width, 0);
     context.drawImage(bitmap, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    const opaque = width * height >= smallestCover && isOpaque(context, width, height);
-    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque};
+    const hides = opaque === true && width * height >= smallestCover;
+    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque: hides};
 }
 
-function isOpaque(context, width, height) {
-    const {data} = context.getImageData(0, 0, width, height);
-    for (let alpha = 3; alpha < data.length; alpha += 4) {
-        if (data[alpha] < 255)
-            return false;
-    }
-    return true;
+/** Whether a WebP file holds no transparency, by its header: then no picture cut from it does. */
+export async function holdsNoAlpha(file) {
+    const header = new DataView(await file.slice(0, 30).arrayBuffer());
+    if (header.byteLength < 30)
+        return false;
+    const chunk = String.fromCharCode(...[12, 13, 14, 15].map(at => header.getUint8(at)));
+    if (chunk === 'VP8 ')
+        return true;
+    if (chunk === 'VP8L')
+        return (header.getUint32(21, true) & 1 << 28) === 0;
+    return chunk === 'VP8X' && (header.getUint8(20) & 0x10) === 0;
 }
 
 /** Resolves once the file's header is read: the image element stays compressed while it is not drawn, and keeps

@@ -11,6 +11,7 @@ export class Run {
     #nextFrame = 0;
     #paused = false;
     #timer = 0;
+    #frameListeners = [];
 
     constructor(program) {
         this.#program = program;
@@ -55,6 +56,11 @@ export class Run {
         }
     }
 
+    /** Hears every frame of the game's clock, after the program. */
+    everyFrame(listener) {
+        this.#frameListeners.push(listener);
+    }
+
     whenEnded(listener) {
         this.#ending.signal.addEventListener('abort', listener);
     }
@@ -83,8 +89,10 @@ export class Run {
         const frameLength = 1000 / this.#program.framesPerSecond;
         const now = performance.now();
         this.#nextFrame = Math.max(this.#nextFrame, now - mostFramesAtOnce * frameLength);
-        for (; this.#nextFrame <= now; this.#nextFrame += frameLength)
+        for (; this.#nextFrame <= now; this.#nextFrame += frameLength) {
             this.call(browser => browser.frame());
+            this.#frameListeners.forEach(listener => listener());
+        }
         if (!document.hidden)
             this.call(browser => browser.draw());
         if (!this.ended)

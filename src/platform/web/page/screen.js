@@ -1,85 +1,14 @@
+import {fillDevice, resize, wantedSize} from './canvas_size.js';
 import {cssColor} from './fonts.js';
+import {readFrame, readPicture} from './frame_commands.js';
+import {Frames} from './frames.js';
+import {Kept} from './kept.js';
 import {resampled} from './resampling.js';
 
 /** Room for the busiest screen and the last few visited. */
 const cachedTexts = 400;
 /** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
 const cachedSquares = 7;
-
-/** Pictures kept up to a total cost; the ones drawn least recently go first. */
-class Kept {
-    #capacity;
-    #cost;
-    #total = 0;
-    /** Counts the pictures asked for, to tell which was drawn last. */
-    #clock = 0;
-    #entries = new Map();
-    #holding = false;
-
-    constructor(capacity, cost) {
-        this.#capacity = capacity;
-        this.#cost = cost;
-    }
-
-    has(key) {
-        return this.#entries.has(key);
-    }
-
-    get(key, make) {
-        let entry = this.#entries.get(key);
-        if (!entry) {
-            entry = {kept: make(), used: 0};
-            this.#entries.set(key, entry);
-            this.#total += this.#cost(entry.kept);
-            if (!this.#holding)
-                this.#makeRoom(entry);
-        }
-        entry.used = ++this.#clock;
-        return entry.kept;
-    }
-
-    /** Does `work`, in which no picture goes: one that was kept when a frame began is there when it is drawn. */
-    holding(work) {
-        this.#holding = true;
-        try {
-            work();
-        } finally {
-            this.#holding = false;
-            this.#makeRoom();
-        }
-    }
-
-    /** Lets every picture go, and keeps those that come up to a new total cost. */
-    reset(capacity = this.#capacity) {
-        this.#entries.forEach(({kept}) => forget(kept));
-        this.#entries.clear();
-        this.#total = 0;
-        this.#capacity = capacity;
-    }
-
-    /** Only new pictures can make the total too high, so only then are the others sorted. */
-    #makeRoom(newest) {
-        if (this.#total <= this.#capacity)
-            return;
-        const oldestFirst = [...this.#entries].filter(([, entry]) => entry !== newest).sort(
-            ([, one], [, other]) => one.used - other.used);
-        for (const [key, {kept}] of oldestFirst) {
-            if (this.#total <= this.#capacity)
-                break;
-            this.#entries.delete(key);
-            this.#total -= this.#cost(kept);
-            forget(kept);
-        }
-    }
-}
-
-/** Some browsers give a canvas's memory back only when it is emptied, however long ago it was let go. */
-function forget({picture}) {
-    if (picture instanceof ImageBitmap)
-        picture.close();
-    else
-        picture.width = picture.height = 0;
-}
 
 function contains(outer, inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
@@ -97,11 +26,12 @@ export class Screen {
     #texts = new Kept(cachedTexts, () => 1);
     /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
     #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
+    /** Counts the times that the pictures were let go: a picture readied before is of no use. */
+    #pictureRounds = 0;
     #pages;
     /** The pages by the numbers that the program gave them. */
     #pageNumbers = new Map();
-    /** What waits for pages to be decoded: the frames and the resets between them, in order. */
-    #waiting = [];
+    #frames;
     #clipArea = {x: 0, y: 0, width: 0, height: 0};
     #alpha = 1;
     #fillColor = null;
@@ -115,35 +45,23 @@ export class Screen {
         this.#run = run;
         this.#fonts = fonts;
         this.#pages = pages;
+        this.#frames = new Frames(needed => pages.decode(needed), message => run.fail(message));
         this.#context = canvas.getContext('2d', {alpha: false});
         this.#measure();
+        // A page is let go only once no frame waits for it.
+        run.everyFrame(() => this.#frames.waiting || pages.age());
         run.listen(window, 'resize', () => this.#renew());
         run.listen(canvas, 'contextrestored', () => this.#renew());
         // A phone may report a rotation late, and take a canvas's memory away in the background, which it says with
         // `contextrestored`. A page in the background is the first that a phone ends when memory runs short, so it
         // keeps only what it cannot make again. Back in front, the last picture shows until the screen is drawn whole.
-        run.listen(document, 'visibilitychange', () => {
-            if (document.hidden) {
-                this.#letGo();
-            } else {
-                this.#pages.restore();
-                this.#renew(this.#hasItsSize());
-            }
-        });
+        run.listen(document, 'visibilitychange', () => document.hidden ? this.#letGo() : this.#renew());
         run.listen(document, 'freeze', () => this.#letGo());
         run.listen(visualViewport, 'resize', () => this.fit());
     }
 
-    /** Full screen and landscape, where the browser allows them. From the home screen the manifest sees to both. */
-    async fillDevice() {
-        if (matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches)
-            return;
-        try {
-            await document.documentElement.requestFullscreen({navigationUI: 'hide'});
-            await screen.orientation.lock('landscape');
-        } catch {
-            // The game fits itself into whatever it is given.
-        }
+    fillDevice() {
+        return fillDevice();
     }
 
     /** Takes the size that the page now gives the canvas, if that changed. */
@@ -181,8 +99,8 @@ export class Screen {
 
     /** The program numbers its pictures afresh, from the next frame on. */
     forgetPictures() {
-        this.#inTurn(() => {
-            this.#pictures.reset();
+        this.#frames.add(() => {
+            this.#resetPictures();
             return [];
         });
     }
@@ -193,51 +111,32 @@ export class Screen {
         // Back in front, the screen is drawn whole.
         if (document.hidden)
             return;
-        const frame = this.#read(commands);
-        this.#inTurn(() => this.#drawn(frame));
+        const frame = readFrame(commands, this.#kinds, this.#runs, this.#pageNumbers);
+        this.#frames.add(() => this.#drawn(frame));
+    }
+
+    /** Cuts a picture that a tap may show, after the frames sent so far, without holding up the frames after it. */
+    prepare(numbers) {
+        if (document.hidden)
+            return;
+        const picture = readPicture(numbers, this.#pageNumbers);
+        const round = this.#pictureRounds;
+        const cut = () => {
+            if (round !== this.#pictureRounds || this.#pictures.has(picture.picture) || !picture.page)
+                return [];
+            if (this.#pages.mustDecode(picture.page))
+                this.#pages.decode([picture.page]).then(() => this.#frames.add(cut));
+            else
+                this.#resampled(picture);
+            return [];
+        };
+        this.#frames.add(cut);
     }
 
     /** Resolves once the frames sent so far are on the screen, or were given up for a new size or the background;
      *  `then` runs at once, before any later frame is drawn. */
-    whenDrawn(then = () => {}) {
-        return new Promise(resolve => {
-            let done = false;
-            const drawn = () => {
-                if (!done) {
-                    done = true;
-                    then();
-                    resolve();
-                }
-                return [];
-            };
-            drawn.givenUp = drawn;
-            this.#inTurn(drawn);
-        });
-    }
-
-    /** Does `work` after what waits before it. `work` returns the pages that must be decoded before it can be done. */
-    #inTurn(work) {
-        this.#waiting.push(work);
-        if (this.#waiting.length === 1)
-            this.#work(this.#waiting);
-    }
-
-    /** A frame draws over what the frames before it drew, so the later ones wait behind it. */
-    async #work(waiting) {
-        while (waiting.length > 0 && waiting === this.#waiting) {
-            let needed;
-            try {
-                needed = waiting[0]();
-            } catch (error) {
-                waiting.shift();
-                this.#giveUp();
-                return this.#run.fail(error.message);
-            }
-            if (needed.length === 0)
-                waiting.shift();
-            else
-                await this.#pages.decode(needed);
-        }
+    whenDrawn(then) {
+        return this.#frames.whenDone(then);
     }
 
     /** Draws the frame, or returns the pages to decode first. */
@@ -247,7 +146,6 @@ export class Screen {
         if (needed.size > 0)
             return [...needed];
         this.#pictures.holding(() => this.#draw(frame));
-        this.#pages.trim();
         return [];
     }
 
@@ -264,7 +162,18 @@ export class Screen {
             if (!step.hidden && step.opaque)
                 covers.push(step.shown);
         }
-        steps.forEach(step => step.hidden || step.draw());
+        steps.forEach(step => step.hidden || this.#drawStep(step));
+    }
+
+    #drawStep(step) {
+        if (step.clip)
+            this.clip(step.clip);
+        else if (step.run)
+            this.drawText(step.run, step.x, step.baseline, step.alpha);
+        else if (step.page)
+            this.drawPicture(step.picture, step.page, step.source, step.target, step.mirrored, step.alpha);
+        else
+            this.fill(step.area, step.color, step.alpha);
     }
 
     /** Clips by hand, since every picture is drawn at its size: the context's clip costs more than the drawing. */
@@ -284,7 +193,7 @@ export class Screen {
 
     /** `picture` numbers that region of the page at that size and side. */
     drawPicture(picture, page, source, target, mirrored, alpha) {
-        const made = this.#resampled(picture, page, source, target, mirrored);
+        const made = this.#resampled({picture, page, source, target, mirrored});
         if (made)
             this.#copy(made.picture, target.x, target.y, alpha);
     }
@@ -310,48 +219,17 @@ export class Screen {
     }
 
     /** Null where the page could not be decoded: the picture is left out, as a missing one is. */
-    #resampled(picture, page, source, target, mirrored) {
+    #resampled({picture, page, source, target, mirrored}) {
         if (this.#pictures.has(picture))
             return this.#pictures.get(picture);
-        const {bitmap, quality} = page;
-        return bitmap && this.#pictures.get(picture, () => resampled(bitmap, quality, source, target, mirrored));
+        if (!page.bitmap)
+            return null;
+        this.#pages.cut(page);
+        return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
     }
 
     #rasterised(run) {
         return this.#texts.get(run, () => this.#fonts.rasterise(run));
-    }
-
-    /** Each command as a step that draws it, with what it needs: the texts and pages that its numbers stand for now. */
-    #read(commands) {
-        let at = 0;
-        const next = () => commands[at++];
-        const rect = () => ({x: next(), y: next(), width: next(), height: next()});
-        const steps = [];
-        const kinds = this.#kinds;
-        while (at < commands.length) {
-            const kind = next();
-            if (kind === kinds.clip) {
-                const area = rect();
-                steps.push({clip: area, draw: () => this.clip(area)});
-            } else if (kind === kinds.fill) {
-                const [area, color, alpha] = [rect(), next(), next()];
-                steps.push({area, opaque: alpha === 1, draw: () => this.fill(area, color, alpha)});
-            } else if (kind === kinds.text) {
-                const [run, x, baseline, alpha] = [this.#runs.get(next()), next(), next(), next()];
-                steps.push({run, x, baseline, draw: () => this.drawText(run, x, baseline, alpha)});
-            } else if (kind === kinds.picture) {
-                const [picture, page, source, target, mirrored, alpha] =
-                    [next(), this.#pageNumbers.get(next()), rect(), rect(), next() === 1, next()];
-                steps.push({
-                    picture, page, source, target, mirrored, alpha,
-                    draw: () => this.drawPicture(picture, page, source, target, mirrored, alpha),
-                });
-            } else {
-                // Read on, the rest of the frame would be numbers out of place.
-                throw new Error(`the frame holds a command of an unknown kind, ${kind}`);
-            }
-        }
-        return steps;
     }
 
     /** The part of the screen that the step shows, and whether it hides what lies there. A clip changes the clip. */
@@ -361,8 +239,8 @@ export class Screen {
             return {shown: this.#clipped(step.x + left, step.baseline + top, picture.width, picture.height)};
         }
         if (step.page) {
-            const {picture, page, source, target, mirrored, alpha} = step;
-            const made = this.#resampled(picture, page, source, target, mirrored);
+            const {target, alpha} = step;
+            const made = this.#resampled(step);
             const shown = this.#clipped(target.x, target.y, target.width, target.height);
             return {shown, opaque: shown !== null && made?.opaque === true && alpha === 1};
         }
@@ -385,40 +263,33 @@ export class Screen {
         return right > left && bottom > top ? {left, top, width: right - left, height: bottom - top} : null;
     }
 
-    #wantedSize() {
-        const {width, height} = this.canvas.getBoundingClientRect();
-        return [width, height].map(side => Math.max(1, Math.round(side * devicePixelRatio)));
-    }
-
     #hasItsSize() {
-        const [width, height] = this.#wantedSize();
+        const [width, height] = wantedSize(this.canvas);
         return width === this.width() && height === this.height();
     }
 
-    #measure(keepingPicture = false) {
-        // A canvas given its size again forgets its picture, and the state of its context too. Whatever state the
-        // context kept, the next alpha and fill set theirs.
-        if (!keepingPicture)
-            [this.canvas.width, this.canvas.height] = this.#wantedSize();
+    #measure() {
+        if (!this.#hasItsSize())
+            resize(this.canvas, wantedSize(this.canvas));
+        // Whatever state the context kept, the next alpha and fill set theirs.
         [this.#alpha, this.#fillColor] = [NaN, null];
-        const side = Math.min(this.width(), this.height());
         this.#texts.reset(cachedTexts);
-        this.#pictures.reset(cachedSquares * side * side);
+        const side = Math.min(this.width(), this.height());
+        this.#resetPictures(cachedSquares * side * side);
         // The program draws the whole screen anew at its new size.
-        this.#giveUp();
+        this.#frames.giveUp();
     }
 
-    #giveUp() {
-        const given = this.#waiting;
-        this.#waiting = [];
-        given.forEach(work => work.givenUp?.());
+    #resetPictures(capacity) {
+        this.#pictures.reset(capacity);
+        ++this.#pictureRounds;
     }
 
     /** Everything that can be made again, in the background; back in front, the screen is drawn whole. */
     #letGo() {
-        this.#giveUp();
+        this.#frames.giveUp();
         this.#texts.reset();
-        this.#pictures.reset();
+        this.#resetPictures();
         this.#pages.release();
     }
 
@@ -429,8 +300,8 @@ export class Screen {
         this.#run.call(browser => browser.draw());
     }
 
-    #renew(keepingPicture = false) {
-        this.#measure(keepingPicture);
+    #renew() {
+        this.#measure();
         this.#run.call(browser => browser.canvasChanged());
         this.#run.call(browser => browser.draw());
     }
