@@ -65,7 +65,10 @@ TEST_F(GameScreens, TheStatisticsGiveTheYearInTheUnitOfTheReadout) {
     } cases[] = {{"es", Region::africa, 100, "4 mil \n años a.C.", ": 4 mil años a.C."},
                  {"es", Region::africa, 101, "3999\n años a.C.", ": 3999 años a.C."},
                  {"es", Region::africa, 4101, "1\n años d.C.", ": 1 años d.C."},
-                 {"es", Region::east, 1, "6000\n años a.C.", ": 6000 años a.C."}};
+                 {"es", Region::east, 1, "6000\n años a.C.", ": 6000 años a.C."},
+                 // A year, and not a count of years, so that any last digit agrees with it.
+                 {"ru", Region::africa, 109, "3991\nг. до н.э.", ": 3991 г. до н.э."},
+                 {"ru", Region::east, 1, "6000\nг. до н.э.", ": 6000 г. до н.э."}};
     std::string launched;
     for (const auto& [language, region, turn, readout, year] : cases) {
         if (std::exchange(launched, language) != language)
