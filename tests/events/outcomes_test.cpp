@@ -176,6 +176,18 @@ TEST_F(EventOutcomes, Dynasties) {
     }
 }
 
+TEST_F(EventOutcomes, InRussianTheDynastyIsNamedByItsNumberWhateverItsForm) {
+    launch("ru");
+    startGame();
+    for (const auto& [number, named] : {std::pair{1, "династия №\u00A0I.\n"}, {20, "династия №\u00A0XX.\n"},
+                                        {21, "династия №\u00A021.\n"}}) {
+        become(easterners);
+        EventManager::dynastyNum = number - 1;
+        raiseEvent(EventId::newDynasty);
+        EXPECT_TRUE(game->shows(std::string("на трон взошла ") + named)) << named;
+    }
+}
+
 TEST_F(EventOutcomes, Refugees) {
     const auto settled = [](double people, double debuff, double length) {
         return std::map<std::string, double>{{"people", people}, {"cultDebuff", debuff}, {"culture", 1 - debuff},

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace {
 
 using testing::EndsWith;
@@ -56,19 +58,26 @@ TEST_F(GameScreens, TheHelpTellsTheGoalOfTheRegionBeingPlayed) {
 }
 
 TEST_F(GameScreens, TheStatisticsGiveTheYearInTheUnitOfTheReadout) {
-    launch("es");
     const struct {
+        const char* language;
         int region, turn;
-        const char* year;
-    } cases[] = {{Region::africa, 100, ": 4 Mil años a.C."},
-                 {Region::africa, 101, ": 3999 años a.C."},
-                 {Region::africa, 4101, ": 1 años d.C."},
-                 {Region::east, 1, ": 6000 años a.C."}};
-    for (const auto& [region, turn, year] : cases) {
+        const char *readout, *year;
+    } cases[] = {{"es", Region::africa, 100, "4 mil \n años a.C.", ": 4 mil años a.C."},
+                 {"es", Region::africa, 101, "3999\n años a.C.", ": 3999 años a.C."},
+                 {"es", Region::africa, 4101, "1\n años d.C.", ": 1 años d.C."},
+                 {"es", Region::east, 1, "6000\n años a.C.", ": 6000 años a.C."},
+                 // A year, and not a count of years, so that any last digit agrees with it.
+                 {"ru", Region::africa, 109, "3991\nг. до н.э.", ": 3991 г. до н.э."},
+                 {"ru", Region::east, 1, "6000\nг. до н.э.", ": 6000 г. до н.э."}};
+    std::string launched;
+    for (const auto& [language, region, turn, readout, year] : cases) {
+        if (std::exchange(launched, language) != language)
+            launch(language);
         startGame(region);
         Village::turnNum = turn;
         Village::yearUpdate();
         MainMenu::infoMenu->update();
+        EXPECT_EQ(Village::yearNumText->text(), readout);
         EXPECT_THAT(MainMenu::infoMenu->infoDescTurns->text(), EndsWith(year));
         ScoreWindow::exit();
     }

@@ -46,8 +46,10 @@ TEST(TextTable, TurkishWritesItsDottedCapitalOnlyWhereACapitalStands) {
 }
 
 TEST(TextTable, NoLanguageAloneLacksTheBlankAtAJoint) {
-    // The Turkish growth takes its unit before the number, so only a full stop follows it.
-    const std::set<std::string> startExceptions = {"prodStatTitleTooltipString3", "cultStatTitleTooltipString3"};
+    // The Turkish growth takes its unit before the number, so only a full stop follows it; the Russian dynasty's number
+    // ends its sentence.
+    const std::set<std::string> startExceptions = {"prodStatTitleTooltipString3", "cultStatTitleTooltipString3",
+                                                   "event18WindowDesc2String"};
     // The Chinese "next level" touches its number; Turkish writes a plus or percent sign just before its number.
     const std::set<std::string> endExceptions = {"newBuildsString1", "event6ResultString4", "tut4TextDesc",
                                                  "event39Result1String"};
@@ -59,7 +61,9 @@ TEST(TextTable, NoLanguageAloneLacksTheBlankAtAJoint) {
             EXPECT_NE(lacking([](std::string_view text) { return text.starts_with(' '); }), 1) << entry.key;
         }
         if (!endExceptions.contains(entry.key)) {
-            EXPECT_NE(lacking([](std::string_view text) { return text.ends_with(' '); }), 1) << entry.key;
+            // A no-break blank keeps the number on the line of the word before it.
+            EXPECT_NE(lacking([](std::string_view text) { return text.ends_with(' ') || text.ends_with("\u00A0"); }), 1)
+                << entry.key;
         }
     }
 }

@@ -3,6 +3,11 @@
 #include "text/strings.h"
 #include "village/evolution.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <sstream>
+
 class EvolutionTest : public VillageTest {
 protected:
     void openWith(double points) {
@@ -51,6 +56,28 @@ TEST_F(EvolutionTest, StagesAreBoughtInOrderAndAddTheirCulture) {
         closeDialogs();
     }
     EXPECT_FALSE(Village::evolButton->splashed());
+}
+
+TEST_F(EvolutionTest, EveryLanguageAnnouncesTheLevelAndItsBonusOnLinesOfTheirOwn) {
+    using testing::ElementsAre, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::Not;
+    for (const char* language : {"ru", "eu", "tr", "es"}) {
+        launch(language);
+        startGame();
+        openWith(25);
+        evolveInto(2);
+        const std::vector<ShownText> shown = game->texts();
+        // The stage's card says its bonus too, but not on a line of its own.
+        const auto body = std::find_if(shown.begin(), shown.end(), [](const ShownText& text) {
+            return text.text.starts_with('\n') && text.text.ends_with("+20%.");
+        });
+        ASSERT_NE(body, shown.end()) << language;
+        std::vector<std::string> lines;
+        std::istringstream stream(body->text);
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        EXPECT_THAT(lines, ElementsAre("", "", Not(IsEmpty()), HasSubstr(Strings::human2String), EndsWith("+20%.")))
+            << language;
+    }
 }
 
 TEST_F(EvolutionTest, TheButtonRefusesWhatCannotBeTaken) {
