@@ -52,7 +52,7 @@ ProfilePanel::ProfilePanel(double x, double y, std::size_t row)
     // A file that cannot be read may hold a game: it offers neither CREATE, whose game would take its place, nor
     // DELETE.
     unreadableGroup_ = &add<SuperSprite>();
-    unreadableGroup_->add<SuperText>("", Colors::GREY_COLOR_TEXT, 20, 30, TextStyle::Big, 680, 40)
+    unreadableGroup_->add<SuperText>("", Colors::BLACK_COLOR, 20, 38, TextStyle::Big, 680, 24)
         .setText(Strings::unreadableProfileString);
     update();
 }
