@@ -80,6 +80,7 @@ UniqueFile openLockFile(int folder) {
     return lock;
 }
 
+/// A record that is there, or may be, whose content is not known.
 Storage::Reading unreadable(std::string why) { return {true, "", std::move(why), true}; }
 
 /// Makes the folder and what is missing of its parents. A new folder lasts only once its parent has reached the disk.
@@ -160,7 +161,7 @@ bool renameAside(int folder, const std::string& from, const std::string& to) {
 } // namespace
 
 FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
-    if (!ready() && heldElsewhere())
+    if (!ready() && claim_ == Claim::taken)
         throw FolderInUse("another copy of the game is playing with the saved games in " + folder_.string() +
                           ": close it first, or choose another folder with --data");
 }
