@@ -52,6 +52,8 @@ gtest_discover_tests(kaldermoor-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 
 if(NOT KALDERMOOR_SANITIZE)
     add_library(locks-refused MODULE tests/programs/locks_refused.cpp)
     target_link_libraries(locks-refused PRIVATE ${CMAKE_DL_LIBS})
+    add_library(lock-gaps MODULE tests/programs/lock_gaps.cpp)
+    target_link_libraries(lock-gaps PRIVATE ${CMAKE_DL_LIBS})
     file(GLOB_RECURSE scripts CONFIGURE_DEPENDS tests/test_*.py)
     foreach(script ${scripts})
         cmake_path(GET script STEM name)

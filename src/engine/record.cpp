@@ -39,31 +39,50 @@ Record::Record(std::string name) : name_(std::move(name)), data_(std::make_uniqu
 Record::~Record() = default;
 
 void Record::read() {
-    Storage::Reading reading = platform().storage.read(name_);
+    seen_ = platform().storage.read(name_);
     damaged_ = changed_ = false;
-    *data_ = reading.exists && reading.problem.empty() ? parseObject(reading.text, reading.problem) : json::object();
-    stored_ = std::move(reading.text);
-    if (!reading.problem.empty())
-        reject(reading.problem);
+    std::string problem = seen_.problem;
+    *data_ = seen_.exists && problem.empty() ? parseObject(seen_.text, problem) : json::object();
+    if (seen_.unknown) {
+        if (std::exchange(lastWarning_, problem) != problem)
+            platform().system.warn("the record " + name_ + " cannot be read: " + problem);
+    } else if (!problem.empty()) {
+        reject(problem);
+    }
 }
 
 void Record::reject(const std::string& reason) {
     damaged_ = true;
     *data_ = json::object();
-    stored_.clear();
     if (std::exchange(lastWarning_, reason) != reason)
         platform().system.warn("the record " + name_ + " is damaged: " + reason);
 }
 
-void Record::makeRoom() { damaged_ = damaged_ && !platform().storage.setAside(name_); }
+// Between this look and the write, the folder's lock keeps another copy of the game out; what this catches came in
+// some other way, or was put there by hand.
+Record::Room Record::makeRoom() {
+    keptOther_ = false;
+    const Storage::Reading there = platform().storage.read(name_);
+    if (!there.exists || (there == seen_ && ownSeen()))
+        return Room::clear;
+    const bool readAsDamaged = there == seen_ && damaged_;
+    if (platform().storage.setAside(name_)) {
+        keptOther_ = !readAsDamaged;
+        if (keptOther_)
+            platform().system.warn("the record " + name_ + " was not as this game last saw it, and is kept aside");
+        return Room::clear;
+    }
+    // A damaged content that could not be set aside, as in a browser's storage with no room for a copy, must not keep
+    // the slot from ever being used again: the new content goes over it. Another hand's content never does.
+    return readAsDamaged ? Room::overDamaged : Room::blocked;
+}
 
-// A damaged content that could not be set aside, as in a browser's storage with no room for a copy, must not keep the
-// slot from ever being used again: the new content goes over it.
-bool Record::settle(bool succeeded, const char* action) {
-    lostDamaged_ = succeeded && damaged_;
+bool Record::settle(bool succeeded, Room room, const char* action) {
+    lostDamaged_ = succeeded && room == Room::overDamaged;
     if (lostDamaged_)
         platform().system.warn("the record " + name_ + " is lost: it was damaged and could not be set aside");
-    damaged_ = damaged_ && !succeeded;
+    if (succeeded)
+        damaged_ = false;
     return report(succeeded, action);
 }
 
@@ -77,26 +96,28 @@ bool Record::report(bool succeeded, const char* action) {
 
 bool Record::replace(const json& data) {
     std::string text = data.dump(-1, ' ', false, json::error_handler_t::replace);
-    makeRoom();
-    if (!settle(platform().storage.write(name_, text), "written"))
+    const Room room = makeRoom();
+    if (!settle(room != Room::blocked && platform().storage.write(name_, text), room, "written"))
         return false;
     *data_ = data;
-    stored_ = std::move(text);
+    seen_ = {true, std::move(text), "", false};
     return true;
 }
 
 bool Record::clear() {
-    makeRoom();
-    if (!settle(platform().storage.remove(name_), "deleted"))
+    const Room room = makeRoom();
+    if (!settle(room != Room::blocked && platform().storage.remove(name_), room, "deleted"))
         return false;
     *data_ = json::object();
-    stored_.clear();
+    seen_ = {};
     return true;
 }
 
-bool Record::intact() const {
+Record::Answer Record::intact() const {
     const Storage::Reading reading = platform().storage.read(name_);
-    return !stored_.empty() && reading.problem.empty() && reading.text == stored_;
+    if (reading.unknown)
+        return Answer::unknown;
+    return ownSeen() && reading == seen_ ? Answer::yes : Answer::no;
 }
 
 void Record::set(const std::string& key, const json& value) {

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "platform/storage.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
 
-/// A named JSON object in the device's storage. A missing or damaged record reads as an empty object, and a damaged
-/// one is set aside before anything takes its place, or else, where there is no room for it, lost.
+/// A named JSON object in the device's storage. A missing, damaged or unreadable record reads as an empty object. A
+/// record takes the place only of what it last read there as good content or stored there itself: anything else, which
+/// another copy of the game or the player put there, is set aside first. A damaged content that it read itself is set
+/// aside too, or else, where there is no room for it, lost.
 class Record {
 public:
+    enum class Answer { yes, no, unknown };
+
     /// Reads nothing yet.
     explicit Record(std::string name);
     Record(const Record&) = delete;
@@ -25,10 +31,15 @@ public:
     /// Stores a new content at once. After a failure the old content stands, in storage and here.
     [[nodiscard]] bool replace(const nlohmann::json& data);
     [[nodiscard]] bool clear();
+    /// Whether what was last read could not be, so that it may be a good content that nobody can see.
+    bool unreadable() const { return seen_.unknown; }
     /// Whether the last `replace` or `clear` went over a damaged content that could not be set aside.
     bool lostDamaged() const { return lostDamaged_; }
-    /// Whether storage still holds what was last read here or stored from here, and not something another hand wrote.
-    bool intact() const;
+    /// Whether the last `replace` or `clear` found what another hand put there, and set it aside.
+    bool keptOther() const { return keptOther_; }
+    /// Whether storage still holds what was last read here or stored from here, and not something another hand wrote;
+    /// unknown where storage cannot be read.
+    Answer intact() const;
 
     /// Changes one key in memory; `flush` stores it.
     void set(const std::string& key, const nlohmann::json& value);
@@ -36,16 +47,21 @@ public:
     void flush();
 
 private:
-    void makeRoom();
-    bool settle(bool succeeded, const char* action);
+    enum class Room { clear, overDamaged, blocked };
+
+    Room makeRoom();
+    bool settle(bool succeeded, Room room, const char* action);
     bool report(bool succeeded, const char* action);
+    /// Whether what was last seen in storage is a good content of this record's own.
+    bool ownSeen() const { return seen_.exists && !seen_.unknown && !damaged_; }
 
     std::string name_;
     std::unique_ptr<nlohmann::json> data_;
-    /// The text in storage as this record last saw it; empty if it was missing or damaged.
-    std::string stored_;
+    /// Storage as this record last read it or stored into it.
+    Storage::Reading seen_;
     bool damaged_ = false;
     bool lostDamaged_ = false;
+    bool keptOther_ = false;
     bool changed_ = false;
     std::string lastWarning_;
 };

@@ -49,6 +49,11 @@ ProfilePanel::ProfilePanel(double x, double y, std::size_t row)
     emptyGroup_ = &add<SuperSprite>();
     emptyGroup_->add<SuperButton>(Strings::creatButtonString, 318, buttonY, [this] { createProfile(); });
     makeUsedGroup();
+    // A file that cannot be read may hold a game: it offers neither CREATE, whose game would take its place, nor
+    // DELETE.
+    unreadableGroup_ = &add<SuperSprite>();
+    unreadableGroup_->add<SuperText>("", Colors::BLACK_COLOR, 20, 38, TextStyle::Big, 680, 24)
+        .setText(Strings::unreadableProfileString);
     update();
 }
 
@@ -69,8 +74,9 @@ void ProfilePanel::makeUsedGroup() {
 
 void ProfilePanel::update() {
     profileData.read();
-    emptyGroup_->setVisible(!profileData.used());
+    emptyGroup_->setVisible(!profileData.used() && !profileData.unreadable());
     usedGroup_->setVisible(profileData.used());
+    unreadableGroup_->setVisible(profileData.unreadable());
     if (!profileData.used())
         return;
 

@@ -27,6 +27,7 @@ private:
     std::size_t row_;
     Node* emptyGroup_ = nullptr;
     Node* usedGroup_ = nullptr;
+    Node* unreadableGroup_ = nullptr;
     SuperText* turnText_ = nullptr;
     /// People, food, production, culture and strength.
     std::array<SuperText*, 5> readouts_{};

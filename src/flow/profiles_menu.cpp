@@ -4,6 +4,7 @@
 #include "flow/profile_panel.h"
 #include "flow/save_format.h"
 #include "flow/tutorial.h"
+#include "platform/platform.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
 #include "shell/main_menu.h"
@@ -60,10 +61,27 @@ void ProfilesMenu::save() {
     // Not the message dialog: a turn that finds it open has no event. A failure is told at every turn, since quitting
     // then loses what was played, and a notice that stays after the trouble cleared would not be true.
     if (failed)
-        MainMenu::noticeBanner->show(chosenSlot->keepsItsGame() ? Notices::saveFailed : Notices::firstSaveFailed);
+        MainMenu::noticeBanner->show(failureNotice());
     else if (chosenSlot->lostDamaged())
         MainMenu::noticeBanner->show(Notices::damagedNotKept);
+    else if (chosenSlot->keptOther())
+        MainMenu::noticeBanner->show(Notices::otherSaveKept);
     else if (lastSaveFailed)
         MainMenu::noticeBanner->setVisible(false);
     lastSaveFailed = failed;
+}
+
+// Each says only what is known: where the slot cannot be read, earlier turns of this game may well lie there.
+const std::string& ProfilesMenu::failureNotice() {
+    if (platform().storage.heldElsewhere())
+        return Notices::saveFailedInUse;
+    switch (chosenSlot->keepsItsGame()) {
+    case Record::Answer::yes:
+        return Notices::saveFailed;
+    case Record::Answer::unknown:
+        return Notices::saveFailedUnreadable;
+    case Record::Answer::no:
+        break;
+    }
+    return Notices::firstSaveFailed;
 }

@@ -39,6 +39,8 @@ public:
     std::array<ProfilePanel*, 4> panels{};
 
 private:
+    /// What a failed save tells the player of the game's earlier turns.
+    static const std::string& failureNotice();
     void newGame();
     void load(const nlohmann::json& saveData);
     void defaultSettings();

@@ -14,6 +14,10 @@ public:
         std::string text;
         /// Why a record that exists could not be read; empty if it could.
         std::string problem;
+        /// Whether the record, or its folder, may not be read, so that it may hold a good game that nobody can see.
+        bool unknown = false;
+
+        bool operator==(const Reading&) const = default;
     };
 
     virtual ~Storage() = default;
@@ -27,4 +31,6 @@ public:
     /// Whether nothing at all can be kept, as in a browser's private window. A folder on a disk is not refused as a
     /// whole: its failures come one write at a time.
     virtual bool refused() { return false; }
+    /// Whether another running game holds the records, so that this one can write none.
+    virtual bool heldElsewhere() { return false; }
 };

@@ -4,6 +4,7 @@
 #include "flow/tutorial.h"
 #include "research/buildings.h"
 #include "research/technologies.h"
+#include "shell/preloader.h"
 #include "village/evolution.h"
 #include "village/map_manager.h"
 #include "village/village.h"
@@ -15,6 +16,7 @@
 #include <functional>
 
 using nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -274,6 +276,114 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
         EXPECT_FALSE(game->shows(&notice == &Notices::saveFailed ? Notices::firstSaveFailed : Notices::saveFailed));
         takeWarnings();
     }
+}
+
+TEST_F(SaveSlots, WhatAnotherHandPutInTheSlotIsKeptAsideBeforeTheSaveTakesItsPlace) {
+    json other = secondTurn();
+    other["tribeName"] = "other";
+    const std::string otherGame = recordOf(other);
+    const struct {
+        const char* which;
+        std::function<void()> start;
+        std::string planted;
+    } cases[] = {
+        {"another game over the loaded one", [this] { loadGame(); }, otherGame},
+        {"a torn file over the loaded one", [this] { loadGame(); }, otherGame.substr(0, 900)},
+        {"a game where the new one found none", [this] { startGame(); }, otherGame},
+    };
+    for (const auto& [which, start, planted] : cases) {
+        SCOPED_TRACE(which);
+        storage.records.clear();
+        secondTurn();
+        storage.setAsideTexts.clear();
+        start();
+        closeDialogs();
+        storage.records["Profile1"] = planted;
+        endTurn();
+        EXPECT_EQ(stored()["tribeName"], "");
+        EXPECT_THAT(storage.setAsideTexts, ElementsAre(planted));
+        EXPECT_TRUE(game->shows(Notices::otherSaveKept));
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("kept aside")));
+
+        closeDialogs();
+        game->frames(noticeFrames);
+        endTurn();
+        EXPECT_EQ(storage.setAsideTexts.size(), 1) << "its own save it replaces";
+        EXPECT_FALSE(game->shows(Notices::otherSaveKept));
+        ScoreWindow::exit();
+    }
+
+    storage.records["stat"] = R"({"theirs": 1})";
+    Preloader::statProfileObject->set("ours", 1);
+    Preloader::statProfileObject->flush();
+    EXPECT_THAT(storage.setAsideTexts, Contains(R"({"theirs": 1})"));
+    EXPECT_EQ(json::parse(storage.records["stat"])["ours"], 1);
+    takeWarnings();
+}
+
+TEST_F(SaveSlots, AnotherHandsGameThatCannotBeKeptAsideStaysAndTheSaveFails) {
+    json other = secondTurn();
+    other["tribeName"] = "other";
+    loadGame();
+    closeDialogs();
+    store(other);
+    storage.settingAsideFails = true;
+    endTurn();
+    EXPECT_EQ(stored(), other);
+    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("could not be written")));
+}
+
+TEST_F(SaveSlots, AFailedSaveThatCannotSeeTheSlotSaysNothingOfItsEarlierTurns) {
+    const struct {
+        const char* which;
+        bool saved;
+        std::function<void()> trouble;
+        const std::string& notice;
+    } cases[] = {
+        {"another copy holds the saves", true, [this] { storage.inUse = true; }, Notices::saveFailedInUse},
+        {"the slot cannot be read", true, [this] { storage.unreadable.insert("Profile1"); },
+         Notices::saveFailedUnreadable},
+        {"a new game whose slot cannot be read", false, [this] { storage.unreadable.insert("Profile1"); },
+         Notices::firstSaveFailed},
+    };
+    for (const auto& [which, saved, trouble, notice] : cases) {
+        SCOPED_TRACE(which);
+        storage.records.clear();
+        launch();
+        if (saved) {
+            secondTurn();
+            loadGame();
+            closeDialogs();
+        } else {
+            startGame();
+        }
+        trouble();
+        storage.refusing = true;
+        endTurn();
+        storage = {};
+        for (const std::string* shown : {&Notices::saveFailed, &Notices::firstSaveFailed, &Notices::saveFailedInUse,
+                                         &Notices::saveFailedUnreadable})
+            EXPECT_EQ(game->shows(*shown), shown == &notice);
+        takeWarnings();
+    }
+}
+
+TEST_F(SaveSlots, ASlotThatCannotBeReadIsShownSoAndNoGameTakesItsPlace) {
+    const std::string saved = recordOf(secondTurn());
+    storage.unreadable.insert("Profile1");
+    openSlots();
+    EXPECT_EQ(timesShown(Strings::unreadableProfileString), 1);
+    EXPECT_EQ(emptyRows(), 3);
+    EXPECT_EQ(timesShown(platform().system.upperCase(Strings::deleteButtonString)), 0);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cannot be read")));
+
+    // Even a game started there keeps it.
+    game->tapText(Strings::backButtonString);
+    startGame();
+    endTurn();
+    EXPECT_THAT(storage.setAsideTexts, ElementsAre(saved));
+    takeWarnings();
 }
 
 TEST_F(SaveSlots, ADamagedRecordThatCannotBeKeptGivesWayToTheNewGameAndThePlayerIsTold) {

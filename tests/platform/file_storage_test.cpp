@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,19 @@ namespace fs = std::filesystem;
 class FileStorageTest : public testing::Test {
 protected:
     void TearDown() override { fs::remove_all(root); }
+
+    /// Runs the work in a child process as the user nobody, and answers the child's exit status.
+    int asNobody(const std::function<bool()>& work) {
+        fs::permissions(root, fs::perms::owner_all | fs::perms::others_exec);
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(setgid(nobody) == 0 && setuid(nobody) == 0 && work() ? 0 : 1);
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    static constexpr uid_t nobody = 65534;
 
     fs::path root = fs::temp_directory_path() / ("kaldermoor-storage-" + std::to_string(getpid()));
     fs::path folder = root / "not" / "made";
@@ -96,6 +111,54 @@ TEST_F(FileStorageTest, WhatIsPlantedUnderItsNamesIsSetAsideAndNeverWrittenThrou
         for (const auto& entry : fs::directory_iterator(folder))
             fs::remove_all(entry.path());
     }
+}
+
+TEST_F(FileStorageTest, ALockFileOfTwoNamesWasPlantedAndKeepsNoCopyOut) {
+    const fs::path planted = root / "planted";
+    fs::create_directories(planted);
+    std::ofstream(planted / "theirs") << "another program's";
+    fs::create_hard_link(planted / "theirs", planted / FileStorage::lockName);
+    const int theirs = open((planted / "theirs").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(theirs, LOCK_EX | LOCK_NB), 0);
+
+    FileStorage beside(planted);
+    EXPECT_TRUE(beside.write("slot", "saved"));
+    EXPECT_EQ(fs::hard_link_count(planted / "theirs"), 2);
+    EXPECT_THROW(FileStorage{planted}, FolderInUse) << "the folder's own lock still keeps a second copy out";
+    close(theirs);
+}
+
+TEST_F(FileStorageTest, AnotherUsersLeftoverInASharedFolderStays) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all);
+    std::ofstream(shared / "slot.4242.tmp") << "theirs";
+    fs::permissions(shared / "slot.4242.tmp", fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(asNobody([&] { return FileStorage(shared).write("slot", "ours"); }), 0);
+    EXPECT_TRUE(fs::exists(shared / "slot.4242.tmp"));
+}
+
+TEST_F(FileStorageTest, AFolderThatCannotBeReadHidesNoRecordThatIsThere) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a folder that root cannot read needs another user";
+    const fs::path locked = root / "locked";
+    fs::create_directories(locked);
+    std::ofstream(locked / "slot.json") << "a game";
+    ASSERT_EQ(chown(locked.c_str(), nobody, nobody), 0);
+    fs::permissions(locked, fs::perms::owner_write | fs::perms::owner_exec);
+
+    EXPECT_EQ(asNobody([&] {
+                  FileStorage storage(locked);
+                  const Storage::Reading slot = storage.read("slot");
+                  return slot.exists && slot.unknown && !storage.read("other").exists && !storage.write("slot", "new");
+              }),
+              0);
+    std::string kept;
+    std::getline(std::ifstream(locked / "slot.json"), kept);
+    EXPECT_EQ(kept, "a game");
 }
 
 } // namespace

@@ -3,13 +3,15 @@ every file system and wherever the folder is moved."""
 import json
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 from running import BUILD, Driver
 
-FIRST_CREATE, AFRICA, CONTINUE, NO_TUTORIAL = 'tap 400 140', 'tap 320 370', 'tap 740 555', 'tap 455 360'
+FIRST_CREATE, FIRST_START = 'tap 400 140', 'tap 610 140'
+AFRICA, CONTINUE, NO_TUTORIAL = 'tap 320 370', 'tap 740 555', 'tap 455 360'
 END_TURN = ('tap 710 565', 'frames 45')
 ANSWER = tuple(f'tap {x} 360' for x in (400, 345, 300, 250))
 PATIENCE = 60
@@ -18,6 +20,10 @@ UNLOCKED = 'cannot be locked here'
 # As NFS does: only a file open for writing can be locked, never a folder.
 NFS_LOCKS = {**os.environ, 'LD_PRELOAD': str(BUILD / 'liblocks-refused.so')}
 NO_LOCKS = {**NFS_LOCKS, 'KALDERMOOR_NO_LOCKS': '1'}
+# The Spanish notices, which the driver's table of strings leaves out.
+OTHER_KEPT = 'no la había escrito esta partida'
+SAVES_IN_USE = 'otra copia del juego está usando las partidas'
+NOTICES = (OTHER_KEPT, SAVES_IN_USE, 'La anterior sigue a salvo', 'Esta partida aún no se ha guardado nunca')
 
 
 class FolderClaimTest(unittest.TestCase):
@@ -31,17 +37,34 @@ class FolderClaimTest(unittest.TestCase):
         driver.run(FIRST_CREATE, AFRICA, CONTINUE, NO_TUTORIAL, 'frames 60', *ANSWER, *END_TURN)
         return driver
 
+    def load_first(self, environment=None):
+        driver = self.enterContext(Driver(self.data, '--seed', '7', environment=environment))
+        driver.reach_main_menu()
+        driver.tap_text('playButtonString')
+        driver.run(FIRST_START, 'frames 60')
+        return driver
+
+    def end_turns(self, driver, count=1):
+        for _ in range(count):
+            driver.run(*ANSWER * 4, *END_TURN)
+
+    def notices(self, driver):
+        shown = ''.join(driver.texts())
+        return [notice for notice in NOTICES if notice in shown]
+
     def second_copy(self, environment=None):
         return subprocess.run([BUILD / 'kaldermoor-driver', '--data', self.data], input='frames 60\n',
                               capture_output=True, text=True, timeout=PATIENCE, env=environment)
 
-    def saved_turn(self, folder):
-        return json.loads((folder / 'Profile1.json').read_text())['saveData']['turnNum']
+    def saved_turn(self, folder, file='Profile1.json'):
+        return json.loads((folder / file).read_text())['saveData']['turnNum']
 
     def test_only_what_the_games_own_writes_left_is_removed(self):
         self.data.mkdir()
         theirs = {'thesis.tmp': b'chapter one', 'photos.tmp': bytes(range(256)),
-                  'Profile1.json.bak.tmp': b'{"saveData": {}}', 'Profile1.draft.tmp': b'notes'}
+                  'Profile1.json.bak.tmp': b'{"saveData": {}}', 'Profile1.draft.tmp': b'notes',
+                  'Profile1.0.tmp': b'zero', 'Profile1.04242.tmp': b'padded',
+                  'Profile1.99999999999999999999.tmp': b'no process has so large a number'}
         for name, content in theirs.items():
             (self.data / name).write_bytes(content)
         (self.data / 'Profile1.77.tmp').symlink_to(self.data / 'thesis.tmp')
@@ -91,6 +114,51 @@ class FolderClaimTest(unittest.TestCase):
             self.assertEqual(self.saved_turn(self.data), 3)
             self.assertEqual(self.saved_turn(moved), 2)
             self.assert_kept_out()
+
+    def test_a_game_that_a_copy_saved_in_place_of_a_renamed_folder_is_kept(self):
+        with self.play_a_turn() as first:
+            moved = self.data.rename(self.data.with_name('data.old'))
+            second = self.play_a_turn()
+            self.end_turns(second, 3)
+            self.assertEqual(self.saved_turn(self.data), 5)
+            second.close()
+
+            self.end_turns(first)
+            self.assertEqual(self.saved_turn(self.data), 3)
+            self.assertEqual(self.saved_turn(self.data, 'Profile1.damaged-1.json'), 5)
+            self.assertEqual(self.saved_turn(moved), 2)
+            self.assertEqual(self.notices(first), [OTHER_KEPT])
+
+    def test_a_copy_let_in_by_a_deleted_lock_file_and_the_first_lose_no_save_to_each_other(self):
+        with self.play_a_turn(NFS_LOCKS) as first:
+            (self.data / 'kaldermoor.lock').unlink()
+            second = self.load_first(NFS_LOCKS)
+            self.end_turns(second, 4)
+            self.assertEqual(self.saved_turn(self.data), 6)
+            self.end_turns(first)
+            self.assertEqual(self.notices(first), [SAVES_IN_USE])
+            self.assertEqual(self.saved_turn(self.data), 6)
+            second.close()
+
+            self.end_turns(first)
+            self.assertEqual(self.saved_turn(self.data), 4)
+            self.assertEqual(self.saved_turn(self.data, 'Profile1.damaged-1.json'), 6)
+            self.assertEqual(self.notices(first), [OTHER_KEPT])
+
+    def test_the_folder_stays_locked_while_its_deleted_lock_file_is_made_again(self):
+        gaps = self.data.with_name('gaps')
+        watching = {**os.environ, 'LD_PRELOAD': str(BUILD / 'liblock-gaps.so'), 'KALDERMOOR_WATCHED': str(self.data),
+                    'KALDERMOOR_GAPS': str(gaps)}
+        with self.play_a_turn(watching) as first:
+            (self.data / 'kaldermoor.lock').unlink()
+            self.end_turns(first)
+            self.assertEqual(self.saved_turn(self.data), 3)
+            self.assert_kept_out()
+        self.assertFalse(gaps.exists(), 'a copy that started in that moment would have held the folder')
+        # The watch does see a folder that nobody holds.
+        subprocess.run([sys.executable, '-c', f'import os; os.close(os.open({str(self.data)!r}, os.O_RDONLY))'],
+                       env=watching, check=True)
+        self.assertTrue(gaps.exists())
 
 
 if __name__ == '__main__':

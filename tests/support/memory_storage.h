@@ -3,11 +3,14 @@
 #include "platform/storage.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 class MemoryStorage : public Storage {
 public:
     Reading read(const std::string& name) override {
+        if (unreadable.contains(name))
+            return {true, "", "Permission denied", true};
         const auto found = records.find(name);
         return found == records.end() ? Reading() : Reading{true, found->second, ""};
     }
@@ -34,6 +37,7 @@ public:
 
     /// As a browser's storage: one that takes nothing while it holds nothing keeps nothing.
     bool refused() override { return refusing && records.empty(); }
+    bool heldElsewhere() override { return inUse; }
 
     std::map<std::string, std::string> records;
     std::vector<std::string> setAsideTexts;
@@ -41,4 +45,8 @@ public:
     bool refusing = false;
     /// Like a browser's storage that has no room for a copy of the record.
     bool settingAsideFails = false;
+    /// Records that are there but may not be read, as in a folder of another user.
+    std::set<std::string> unreadable;
+    /// As a folder that another copy of the game took.
+    bool inUse = false;
 };

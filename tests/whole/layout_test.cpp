@@ -76,8 +76,16 @@ void Layout::visitMenus() {
     }
     game->tapText(Strings::backButtonString);
     game->tapText(Strings::backButtonString);
-    for (const std::string& notice : {Notices::saveFailed, Notices::firstSaveFailed, Notices::damagedNotKept,
-                                      Notices::storageRefused, Notices::deleteFailed}) {
+    storage.unreadable.insert("Profile2");
+    game->tapText(Strings::playButtonString);
+    reader.read(*game);
+    game->tapText(Strings::backButtonString);
+    storage.unreadable.clear();
+    std::erase_if(game->device().warnings,
+                  [](const std::string& warning) { return warning.starts_with("the record"); });
+    for (const std::string& notice :
+         {Notices::saveFailed, Notices::firstSaveFailed, Notices::saveFailedInUse, Notices::saveFailedUnreadable,
+          Notices::otherSaveKept, Notices::damagedNotKept, Notices::storageRefused, Notices::deleteFailed}) {
         MainMenu::noticeBanner->show(notice);
         reader.read(*game);
     }

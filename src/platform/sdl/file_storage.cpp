@@ -5,9 +5,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -19,11 +18,17 @@ namespace {
 constexpr const char* temporaryEnding = ".tmp";
 /// Names of this process to try while earlier ones are taken, by a planted file or one left by an earlier process.
 constexpr int temporaryNamesToTry = 100;
+/// The kernel's limit on process numbers, which start at 1.
+constexpr int largestProcessNumber = 1 << 22;
 
 std::string fileOf(const std::string& name) { return name + ".json"; }
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+/// Whether the text is a number from 1 to `largest` as the game writes one, with no sign and no leading zero.
+bool isCount(std::string_view text, int largest) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && text.front() != '0' && number >= 1 &&
+           number <= largest;
 }
 
 /// Whether a write of that record by some process made this name: NAME.PID.tmp or NAME.PID-N.tmp.
@@ -33,7 +38,8 @@ bool isTemporaryOf(std::string_view file, const std::string& name) {
     std::string_view number =
         file.substr(name.size() + 1, file.size() - name.size() - 1 - std::strlen(temporaryEnding));
     const auto dash = number.find('-');
-    return allDigits(number.substr(0, dash)) && (dash == std::string_view::npos || allDigits(number.substr(dash + 1)));
+    return isCount(number.substr(0, dash), largestProcessNumber) &&
+           (dash == std::string_view::npos || isCount(number.substr(dash + 1), temporaryNamesToTry - 1));
 }
 
 void syncFolderAt(const fs::path& folder) {
@@ -58,17 +64,24 @@ Lock lockOf(int file) {
     return errno == EWOULDBLOCK ? Lock::taken : Lock::unavailable;
 }
 
+/// A file of a single name: one of more was planted, and its other name may be one that another program locks for
+/// ends of its own.
+bool isLockFile(const struct stat& status) { return S_ISREG(status.st_mode) && status.st_nlink == 1; }
+
 /// The game's own lock file, made if need be; none where something else has its name.
 UniqueFile openLockFile(int folder) {
     struct stat status {};
-    if (::fstatat(folder, FileStorage::lockName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+    if (::fstatat(folder, FileStorage::lockName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !isLockFile(status))
         return {};
     UniqueFile lock(
         ::openat(folder, FileStorage::lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-    if (lock && (::fstat(lock.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+    if (lock && (::fstat(lock.get(), &status) != 0 || !isLockFile(status)))
         return {};
     return lock;
 }
+
+/// A record that is there, or may be, whose content is not known.
+Storage::Reading unreadable(std::string why) { return {true, "", std::move(why), true}; }
 
 /// Makes the folder and what is missing of its parents. A new folder lasts only once its parent has reached the disk.
 bool makeFolders(const fs::path& folder) {
@@ -148,58 +161,90 @@ bool renameAside(int folder, const std::string& from, const std::string& to) {
 } // namespace
 
 FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
-    if (claim() == Claim::taken)
+    if (!ready() && claim_ == Claim::taken)
         throw FolderInUse("another copy of the game is playing with the saved games in " + folder_.string() +
                           ": close it first, or choose another folder with --data");
-}
-
-FileStorage::Claim FileStorage::claim() {
-    if (!makeFolders(folder_))
-        return Claim::unusable;
-    UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder)
-        return Claim::unusable;
-    UniqueFile lock = openLockFile(folder.get());
-    // A local disk locks the folder itself; the file systems that lock only files open for writing lock the lock
-    // file. Either keeps a second copy out. The locks go with the process, however it ends.
-    const Lock onFolder = lockOf(folder.get());
-    const Lock onFile = lockOf(lock.get());
-    if (onFolder == Lock::taken || onFile == Lock::taken)
-        return Claim::taken;
-    const bool locked = onFolder == Lock::held || onFile == Lock::held;
-    if (!locked && !std::exchange(toldUnlocked_, true))
-        std::cerr << program_invocation_short_name << ": the saved games in " << folder_.string()
-                  << " cannot be locked here, so nothing keeps a second copy of the game from playing with them\n";
-    folderFile_ = std::move(folder);
-    lockFile_ = std::move(lock);
-    locked_ = locked;
-    leftoversRemoved_.clear();
-    return Claim::held;
 }
 
 bool FileStorage::ready() {
     // A folder that was deleted or renamed while the game ran, or whose lock file went, is claimed anew at its path,
     // as before the first write.
-    if (folderFile_ && !stillHeld()) {
-        folderFile_ = UniqueFile();
-        lockFile_ = UniqueFile();
-    }
-    return folderFile_ || claim() == Claim::held;
+    if (claim_ != Claim::held || !pathLeadsToFolder() || (lockFile_ && !lockFileStands()))
+        claim_ = claim();
+    return claim_ == Claim::held;
 }
 
-bool FileStorage::stillHeld() const {
+FileStorage::Claim FileStorage::claim() {
+    // The folder that is still held keeps its lock all along, while its lock file is made again: letting go of it for
+    // a moment would let a copy that starts then in.
+    if (!folderFile_ || !pathLeadsToFolder()) {
+        const Claim folder = claimFolder();
+        if (folder != Claim::held)
+            return folder;
+    }
+    return claimLockFile();
+}
+
+// A local disk locks the folder itself; the file systems that lock only files open for writing lock the lock file.
+// Either keeps a second copy out. The locks go with the process, however it ends.
+FileStorage::Claim FileStorage::claimFolder() {
+    folderFile_ = UniqueFile();
+    lockFile_ = UniqueFile();
+    if (!makeFolders(folder_))
+        return Claim::unusable;
+    UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return Claim::unusable;
+    const Lock onFolder = lockOf(folder.get());
+    if (onFolder == Lock::taken)
+        return Claim::taken;
+    folderFile_ = std::move(folder);
+    folderLocked_ = onFolder == Lock::held;
+    return Claim::held;
+}
+
+FileStorage::Claim FileStorage::claimLockFile() {
+    if (!lockFile_ || !lockFileStands()) {
+        // The old one goes only once the new one is locked.
+        UniqueFile lock = openLockFile(folderFile_.get());
+        const Lock onFile = lockOf(lock.get());
+        if (onFile == Lock::taken)
+            return Claim::taken;
+        lockFile_ = std::move(lock);
+        lockFileLocked_ = onFile == Lock::held;
+    }
+    locked_ = folderLocked_ || lockFileLocked_;
+    if (!locked_ && !std::exchange(toldUnlocked_, true))
+        std::cerr << program_invocation_short_name << ": the saved games in " << folder_.string()
+                  << " cannot be locked here, so nothing keeps a second copy of the game from playing with them\n";
+    leftoversRemoved_.clear();
+    return Claim::held;
+}
+
+bool FileStorage::pathLeadsToFolder() const {
     struct stat named {};
-    if (::stat(folder_.c_str(), &named) != 0 || !sameFile(folderFile_.get(), named))
-        return false;
-    return !lockFile_ || (::fstatat(folderFile_.get(), lockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          sameFile(lockFile_.get(), named));
+    return ::stat(folder_.c_str(), &named) == 0 && sameFile(folderFile_.get(), named);
+}
+
+bool FileStorage::lockFileStands() const {
+    struct stat named {};
+    return ::fstatat(folderFile_.get(), lockName, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(lockFile_.get(), named);
+}
+
+Storage::Reading FileStorage::outOfReach(const std::string& file) const {
+    if (claim_ == Claim::taken)
+        return unreadable("another copy of the game holds the folder");
+    struct stat status {};
+    if (::lstat((folder_ / file).c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    return unreadable("the folder cannot be read");
 }
 
 void FileStorage::removeLeftoversOf(const std::string& name) {
     if (!locked_ || !leftoversRemoved_.insert(name).second)
         return;
     // Whoever wrote these is gone: a write cut short by a crash or a power cut. Only plain files of the game's own
-    // naming go; whatever else lies in the folder belongs to someone else.
+    // naming and of the player's own go; whatever else lies in the folder belongs to someone else.
     const int folder = folderFile_.get();
     // Listed through a descriptor of its own, which starts at the top, of the folder that is held.
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -212,20 +257,20 @@ void FileStorage::removeLeftoversOf(const std::string& name) {
     while (const dirent* entry = ::readdir(listing)) {
         struct stat status {};
         if (isTemporaryOf(entry->d_name, name) && ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode))
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
             ::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(listing);
 }
 
 Storage::Reading FileStorage::read(const std::string& name) {
-    if (!ready())
-        return {};
     const std::string file = fileOf(name);
+    if (!ready())
+        return outOfReach(file);
     // Looked at before it is opened, since opening a device or a pipe can have effects of its own.
     struct stat status {};
     if (::fstatat(folderFile_.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? Reading{} : Reading{true, "", std::strerror(errno)};
+        return errno == ENOENT ? Reading{} : unreadable(std::strerror(errno));
     if (S_ISLNK(status.st_mode))
         return {true, "", "it is a link"};
     if (!S_ISREG(status.st_mode))
@@ -233,13 +278,13 @@ Storage::Reading FileStorage::read(const std::string& name) {
 
     const UniqueFile opened(::openat(folderFile_.get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!opened)
-        return errno == ENOENT ? Reading{} : Reading{true, "", std::strerror(errno)};
+        return errno == ENOENT ? Reading{} : unreadable(std::strerror(errno));
     // It may have been swapped since it was looked at.
     if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {true, "", "it is not a file"};
     std::string text;
     if (!readAll(opened.get(), text))
-        return {true, "", "it cannot be read"};
+        return unreadable("it cannot be read");
     if (text.size() > largestRecord)
         return {true, "", "it is too large"};
     return {true, std::move(text), ""};

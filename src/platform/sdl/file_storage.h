@@ -28,23 +28,31 @@ public:
     bool write(const std::string& name, const std::string& text) override;
     bool remove(const std::string& name) override;
     bool setAside(const std::string& name) override;
+    bool heldElsewhere() override { return claim_ == Claim::taken; }
 
 private:
     enum class Claim { held, unusable, taken };
 
-    Claim claim();
-    /// Whether the folder is held, trying again if it could not be made or opened before, or its path no longer
-    /// leads to it.
+    /// Whether the folder is held, claiming it again if it could not be made or opened before, or its path no longer
+    /// leads to it, or its lock file went.
     bool ready();
-    /// Whether its path still leads to the folder, and the lock file's name to the file that was locked.
-    bool stillHeld() const;
+    Claim claim();
+    Claim claimFolder();
+    Claim claimLockFile();
+    bool pathLeadsToFolder() const;
+    bool lockFileStands() const;
+    /// What a file of the folder is while the folder is not held: missing only where its path shows it to be.
+    Reading outOfReach(const std::string& file) const;
     /// Removes what earlier writes of this record left when they were cut short, once a claim.
     void removeLeftoversOf(const std::string& name);
     void syncFolder() const;
 
     std::filesystem::path folder_;
+    Claim claim_ = Claim::unusable;
     UniqueFile folderFile_;
     UniqueFile lockFile_;
+    bool folderLocked_ = false;
+    bool lockFileLocked_ = false;
     /// Without a lock, a leftover may be another game's write in progress.
     bool locked_ = false;
     bool toldUnlocked_ = false;
