@@ -118,3 +118,32 @@ test('an update takes over only when it is whole and the game was closed, and fe
     });
     await device.sees('SELECT YOUR LANGUAGE');
 });
+
+/** Runs in the page: keeps every buffer that a download's pieces arrive in, and the program's binary. */
+function keepDownloadedBuffers() {
+    window.downloaded = [];
+    const {read} = ReadableStreamDefaultReader.prototype;
+    ReadableStreamDefaultReader.prototype.read = async function () {
+        const piece = await read.call(this);
+        if (piece.value instanceof Uint8Array)
+            window.downloaded.push(piece.value.buffer);
+        return piece;
+    };
+    const {instantiate} = WebAssembly;
+    WebAssembly.instantiate = (binary, ...rest) => {
+        window.downloaded.push(binary);
+        return instantiate(binary, ...rest);
+    };
+}
+
+test('what the page downloads is given back at once, not left to the collector', async t => {
+    const device = await Device.start(t, phone);
+    await device.page.addInitScript(keepDownloadedBuffers);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    const [count, kept] = await device.page.evaluate(() => [window.downloaded.length,
+                                                            window.downloaded.filter(buffer => !buffer.detached).length]);
+    assert.ok(count > 10, `${count} buffers`);
+    assert.equal(kept, 0, `${kept} of ${count} buffers are still held`);
+    assert.deepEqual(device.errors, []);
+});

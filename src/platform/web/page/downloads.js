@@ -38,6 +38,12 @@ function passTurn() {
         --sending;
 }
 
+/** Gives the buffer's memory back at once, where the collector would leave it for a while: it is left empty. */
+export function letGoOf(buffer) {
+    if (!buffer.detached)
+        buffer.transfer?.(0);
+}
+
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
 export async function fetchFile(path, onBytes = () => {}, needed = false) {
     await takeTurn(needed);
@@ -65,7 +71,9 @@ async function fetchWatched(path, onBytes) {
             pieces.push(piece.value);
             onBytes(piece.value.length);
         }
-        return new Blob(pieces);
+        const file = new Blob(pieces);
+        pieces.forEach(piece => letGoOf(piece.buffer));
+        return file;
     } finally {
         clearTimeout(timer);
     }

@@ -1,4 +1,4 @@
-import {download} from './downloads.js';
+import {download, letGoOf} from './downloads.js';
 
 export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
@@ -9,7 +9,12 @@ const measuringSize = 2000;
 const [cos, sin] = [Math.cos(1e-3), Math.sin(1e-3)];
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
-const fontFace = (name, bytes) => new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
+/** The face keeps a copy of the bytes. */
+async function fontFace(name, bytes) {
+    const face = new FontFace(`kaldermoor-${name}`, bytes, {weight: 700});
+    letGoOf(bytes);
+    return face.load();
+}
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
 
 /** Measures and draws text. Characters are placed one by one, without kerning, just as the game measured them. */

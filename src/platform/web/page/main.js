@@ -3,7 +3,7 @@ import {Assets, loadableSets} from './assets.js';
 import {Audio} from './audio.js';
 import {BackKey} from './back_key.js';
 import {ChineseFont} from './chinese_font.js';
-import {download} from './downloads.js';
+import {download, letGoOf} from './downloads.js';
 import {fontFiles, Fonts} from './fonts.js';
 import {Keyboard} from './keyboard.js';
 import {showTitle, sizes, StartBar, WaitingBar} from './loading.js';
@@ -40,8 +40,16 @@ async function loadProgram(onBytes) {
         download('kaldermoor.wasm', programBinary, onBytes),
         download('kaldermoor.js', importScript, onBytes),
     ]);
-    // Told where the file would be, the program does not ask the address of its script, which is a blob's.
-    return createProgram({wasmBinary, locateFile: path => path});
+    // Told where the file would be, the program does not ask the address of its script, which is a blob's. Made
+    // here, the program keeps no hold of its binary.
+    const instantiateWasm = (imports, receive) => {
+        WebAssembly.instantiate(wasmBinary, imports).then(({instance, module}) => {
+            letGoOf(wasmBinary);
+            receive(instance, module);
+        }, error => notices.showFailure(error.message));
+        return {};
+    };
+    return createProgram({instantiateWasm, locateFile: path => path});
 }
 
 /** The page's services to the program, and what each tells the others. */
