@@ -2,13 +2,7 @@ import {fillDevice, resize, wantedSize} from './canvas_size.js';
 import {cssColor} from './fonts.js';
 import {readFrame, readPicture} from './frame_commands.js';
 import {Frames} from './frames.js';
-import {Kept} from './kept.js';
-import {resampled} from './resampling.js';
-
-/** Room for the busiest screen and the last few visited. */
-const cachedTexts = 400;
-/** In squares of the screen's shorter side: the busiest screen with its animations, and the last two visited. */
-const cachedSquares = 7;
+import {Sprites} from './sprites.js';
 
 function contains(outer, inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.left + inner.width <= outer.left + outer.width &&
@@ -18,17 +12,10 @@ function contains(outer, inner) {
 /** The canvas, with one pixel for each of the device's. */
 export class Screen {
     #run;
-    #fonts;
     #context;
     /** The texts that the program described, by their numbers. */
     #runs = new Map();
-    /** Each text drawn, by its description. */
-    #texts = new Kept(cachedTexts, () => 1);
-    /** Each picture at the very size and side at which it is drawn, so that drawing it is a plain copy. */
-    #pictures = new Kept(0, ({picture}) => picture.width * picture.height);
-    /** Counts the times that the pictures were let go: a picture readied before is of no use. */
-    #pictureRounds = 0;
-    #pages;
+    #sprites;
     /** The pages by the numbers that the program gave them. */
     #pageNumbers = new Map();
     #frames;
@@ -43,8 +30,7 @@ export class Screen {
         this.#kinds = Object.fromEntries(['clip', 'fill', 'picture', 'text'].map(name => [name, kinds[name].value]));
         this.canvas = canvas;
         this.#run = run;
-        this.#fonts = fonts;
-        this.#pages = pages;
+        this.#sprites = new Sprites(fonts, pages);
         this.#frames = new Frames(needed => pages.decode(needed), message => run.fail(message));
         this.#context = canvas.getContext('2d', {alpha: false});
         this.#measure();
@@ -94,13 +80,13 @@ export class Screen {
     /** The program numbers its texts afresh. */
     forgetTexts() {
         this.#runs.clear();
-        this.#texts.reset(cachedTexts);
+        this.#sprites.forgetTexts();
     }
 
     /** The program numbers its pictures afresh, from the next frame on. */
     forgetPictures() {
         this.#frames.add(() => {
-            this.#resetPictures();
+            this.#sprites.forgetPictures();
             return [];
         });
     }
@@ -115,22 +101,10 @@ export class Screen {
         this.#frames.add(() => this.#drawn(frame));
     }
 
-    /** Cuts a picture that a tap may show, after the frames sent so far, without holding up the frames after it. */
+    /** Cuts a picture that a tap may show, once its page is decoded, without holding up any frame. */
     prepare(numbers) {
-        if (document.hidden)
-            return;
-        const picture = readPicture(numbers, this.#pageNumbers);
-        const round = this.#pictureRounds;
-        const cut = () => {
-            if (round !== this.#pictureRounds || this.#pictures.has(picture.picture) || !picture.page)
-                return [];
-            if (this.#pages.mustDecode(picture.page))
-                this.#pages.decode([picture.page]).then(() => this.#frames.add(cut));
-            else
-                this.#resampled(picture);
-            return [];
-        };
-        this.#frames.add(cut);
+        if (!document.hidden)
+            this.#sprites.ready(readPicture(numbers, this.#pageNumbers));
     }
 
     /** Resolves once the frames sent so far are on the screen, or were given up for a new size or the background;
@@ -141,11 +115,10 @@ export class Screen {
 
     /** Draws the frame, or returns the pages to decode first. */
     #drawn(frame) {
-        const needed = new Set(frame.filter(({picture, page}) => page && !this.#pictures.has(picture) &&
-                                                                 this.#pages.mustDecode(page)).map(({page}) => page));
+        const needed = new Set(frame.filter(step => this.#sprites.waits(step)).map(({page}) => page));
         if (needed.size > 0)
             return [...needed];
-        this.#pictures.holding(() => this.#draw(frame));
+        this.#sprites.holding(() => this.#draw(frame));
         return [];
     }
 
@@ -193,13 +166,13 @@ export class Screen {
 
     /** `picture` numbers that region of the page at that size and side. */
     drawPicture(picture, page, source, target, mirrored, alpha) {
-        const made = this.#resampled({picture, page, source, target, mirrored});
+        const made = this.#sprites.picture({picture, page, source, target, mirrored});
         if (made)
             this.#copy(made.picture, target.x, target.y, alpha);
     }
 
     drawText(run, x, baseline, alpha) {
-        const text = this.#rasterised(run);
+        const text = this.#sprites.text(run);
         this.#copy(text.picture, x + text.left, baseline + text.top, alpha);
     }
 
@@ -218,29 +191,15 @@ export class Screen {
             this.#context.globalAlpha = this.#alpha = alpha;
     }
 
-    /** Null where the page could not be decoded: the picture is left out, as a missing one is. */
-    #resampled({picture, page, source, target, mirrored}) {
-        if (this.#pictures.has(picture))
-            return this.#pictures.get(picture);
-        if (!page.bitmap)
-            return null;
-        this.#pages.cut(page);
-        return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
-    }
-
-    #rasterised(run) {
-        return this.#texts.get(run, () => this.#fonts.rasterise(run));
-    }
-
     /** The part of the screen that the step shows, and whether it hides what lies there. A clip changes the clip. */
     #shown(step) {
         if (step.run) {
-            const {picture, left, top} = this.#rasterised(step.run);
+            const {picture, left, top} = this.#sprites.text(step.run);
             return {shown: this.#clipped(step.x + left, step.baseline + top, picture.width, picture.height)};
         }
         if (step.page) {
             const {target, alpha} = step;
-            const made = this.#resampled(step);
+            const made = this.#sprites.picture(step);
             const shown = this.#clipped(target.x, target.y, target.width, target.height);
             return {shown, opaque: shown !== null && made?.opaque === true && alpha === 1};
         }
@@ -273,29 +232,20 @@ export class Screen {
             resize(this.canvas, wantedSize(this.canvas));
         // Whatever state the context kept, the next alpha and fill set theirs.
         [this.#alpha, this.#fillColor] = [NaN, null];
-        this.#texts.reset(cachedTexts);
-        const side = Math.min(this.width(), this.height());
-        this.#resetPictures(cachedSquares * side * side);
+        this.#sprites.fit(Math.min(this.width(), this.height()));
         // The program draws the whole screen anew at its new size.
         this.#frames.giveUp();
-    }
-
-    #resetPictures(capacity) {
-        this.#pictures.reset(capacity);
-        ++this.#pictureRounds;
     }
 
     /** Everything that can be made again, in the background; back in front, the screen is drawn whole. */
     #letGo() {
         this.#frames.giveUp();
-        this.#texts.reset();
-        this.#resetPictures();
-        this.#pages.release();
+        this.#sprites.letGo();
     }
 
     /** Draws every text again, with the fonts that are there now. */
     fontsChanged() {
-        this.#texts.reset(cachedTexts);
+        this.#sprites.forgetTexts();
         this.#run.call(browser => browser.fontsChanged());
         this.#run.call(browser => browser.draw());
     }
