@@ -28,6 +28,17 @@ TEST(TextTable, TurkishPutsThePercentSignFirst) {
     }
 }
 
+TEST(TextTable, ChineseCountsWithAMeasureWordAndWritesFullWidthDots) {
+    constexpr std::size_t chinese = 1;
+    static_assert(languageCodes[chinese] == "eu");
+    const std::regex bareCount("[0-9]研究点数");
+    for (const TextEntry& entry : gameTexts()) {
+        const std::string& text = entry.translations[chinese];
+        EXPECT_FALSE(std::regex_search(text, bareCount)) << entry.key;
+        EXPECT_EQ(text.find("..."), std::string::npos) << entry.key;
+    }
+}
+
 TEST(TextTable, TurkishWritesItsDottedCapitalOnlyWhereACapitalStands) {
     const std::u32string smallLetters = U"abcçdefgğhıijklmnoöpqrsştuüvwxyzâîû";
     // Words that once stood with a capital in mid-sentence; upper-casing gives their capitals now.
