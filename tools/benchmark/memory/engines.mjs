@@ -42,17 +42,15 @@ export const chromium = {
     },
     go: (device, address) => device.page.goto(address),
     memoryOf: device => ({root: device.page.browser().process().pid, withRoot: true}),
-    /** Chromium writes its processes' command lines over as one line. */
+    /** Chromium writes its processes' command lines over, each as one line. */
     kindOf({name, command}) {
         const line = command.join(' ');
-        if (/crashpad/.test(name) || /crashpad/.test(command[0] ?? ''))
+        if (name.startsWith('chrome_crashpad'))
             return 'crash reporter';
-        const type = line.match(/--type=(\S+)/)?.[1];
-        if (!type)
-            return 'browser';
+        const type = line.match(/ --type=(\S+)/)?.[1];
         if (type === 'utility')
             return /NetworkService/.test(line) ? 'network' : 'utility';
-        return {'gpu-process': 'GPU'}[type] ?? type;
+        return {'undefined': 'browser', 'gpu-process': 'GPU'}[type] ?? type;
     },
     hide: device => device.hide(),
     freeze: device => device.freeze(),
