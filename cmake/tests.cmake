@@ -20,11 +20,11 @@ target_link_libraries(kaldermoor-floor PRIVATE PkgConfig::bareSdl)
 add_custom_target(benchmark COMMAND ${python} ${CMAKE_SOURCE_DIR}/tools/benchmark/measure.py ${CMAKE_BINARY_DIR}
                   USES_TERMINAL)
 add_dependencies(benchmark playable kaldermoor-turns kaldermoor-floor)
-# The phone site beside its own floor, in Chromium. It measures build/site, which build_site makes, with the browser
-# tests' packages (npm --prefix tests/web ci).
+# The phone site beside its own floor in Chromium, then its memory in Chromium, Firefox and WebKit beside the desktop
+# game's. It measures build/site, which build_site makes, with the browser tests' packages (npm --prefix tests/web ci).
 find_program(node NAMES node nodejs)
 add_custom_target(benchmark-site COMMAND ${node} ${CMAKE_SOURCE_DIR}/tools/benchmark/site.mjs ${CMAKE_BINARY_DIR}
-                  COMMAND ${node} --test ${CMAKE_SOURCE_DIR}/tests/web/webkit_memory.js USES_TERMINAL)
+                  USES_TERMINAL)
 add_dependencies(benchmark-site kaldermoor-turns kaldermoor kaldermoor-floor)
 
 # Any compiler checks the fuzzers; only Clang can link them, which tools/fuzz/run does.

@@ -9,18 +9,45 @@ import {build} from './host.js';
 
 const mebibyte = 2 ** 20;
 export const mib = bytes => `${(bytes / mebibyte).toFixed(0)} MiB`;
+/** A figure without its unit, for lists of parts. */
+export const mibs = bytes => (bytes / mebibyte).toFixed(0);
 
-/** The screens of the rows, in their order. */
-const rowNames = {
-    menu: 'the main menu', village: "a new game's village",
-    screens: 'after the research, building and evolution screens', fiveTurns: 'five turns later',
-    late: 'a late village (turn 130)', lateFiveTurns: 'five turns later',
-    lateFiftyTurns: '50 turns later, every screen visited twice', hidden: 'a late village, hidden',
-    frozen: 'a late village, frozen',
-};
+/** What a mapping of /proc/PID/smaps holds, by its name: memory shared between processes (memfd, POSIX and System V
+ *  shared memory, a graphics device's buffers), the heap of brk, other memory of the process's own, or a file. */
+export function mappingKind(name) {
+    if (/^\/memfd:|^\/dev\/shm\/|^\/SYSV|^\/dev\/(dri|zero)|^\/drm|^\[anon_shmem/.test(name))
+        return 'shared';
+    if (name === '[heap]')
+        return 'heap';
+    if (!name.startsWith('/'))
+        return 'anonymous';
+    return 'files';
+}
 
-/** Proportional set size, in bytes: a page shared by several processes counts for a share of each. The share of the
- *  browser's files moves with how many other processes map them, on a machine where other browsers run. */
+/** A process's proportional set size by kind of mapping, in bytes. A page shared by several processes counts for a
+ *  share of each. */
+function byMapping(pid) {
+    const kinds = {anonymous: 0, heap: 0, shared: 0, files: 0};
+    let smaps;
+    try {
+        smaps = readFileSync(`/proc/${pid}/smaps`, 'utf-8');
+    } catch {
+        // It ended while it was counted.
+        return kinds;
+    }
+    let kind = 'anonymous';
+    for (const line of smaps.split('\n')) {
+        const header = line.match(/^[0-9a-f]+-[0-9a-f]+ \S+ \S+ \S+ \S+\s*(.*)$/);
+        if (header)
+            kind = mappingKind(header[1]);
+        else if (line.startsWith('Pss:'))
+            kinds[kind] += 1024 * Number(line.split(/\s+/)[1]);
+    }
+    return kinds;
+}
+
+/** A process's proportional set size, in bytes, and the part of it that is not the share of files, which moves with
+ *  how many other processes map them, on a machine where other browsers run. */
 function proportional(pid) {
     try {
         const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf-8');
@@ -32,9 +59,8 @@ function proportional(pid) {
     }
 }
 
-/** The proportional set size of every process that `root` started, and theirs in turn: a browser's, and the part of
- *  it that is not its files. */
-export function browserMemory(root = process.pid) {
+/** Every process that `root` started, and theirs in turn; and `root` itself, `withRoot`. */
+function processTree(root, withRoot) {
     const parents = new Map();
     for (const name of readdirSync('/proc').filter(name => /^\d+$/.test(name))) {
         try {
@@ -51,15 +77,59 @@ export function browserMemory(root = process.pid) {
                 grown = under.add(pid);
         }
     }
-    under.delete(root);
-    const sizes = [...under].map(proportional);
-    const all = sizes.reduce((total, size) => total + size.all, 0);
-    return {bytes: all, own: all - sizes.reduce((total, size) => total + size.files, 0)};
+    if (!withRoot)
+        under.delete(root);
+    return [...under];
 }
 
-/** The parts of the memory of the game's renderer, by name, as Chromium's memory dump counts them (tracing with
- *  `disabled-by-default-memory-infra`). */
-export async function rendererParts(devTools) {
+/** What a process says of itself: the name that it gave itself, and its command line. */
+function described(pid) {
+    try {
+        return {name: readFileSync(`/proc/${pid}/comm`, 'utf-8').trim(),
+                command: readFileSync(`/proc/${pid}/cmdline`, 'utf-8').split('\0')};
+    } catch {
+        return {name: '', command: []};
+    }
+}
+
+/**
+ * The proportional set size of a browser's processes: those that `root` started, and theirs in turn, and `root` too
+ * `withRoot`. `bytes` is all of it, `own` the part that is not the share of files. With `kindOf`, which names a
+ * process's part in the browser from what it says of itself, `processes` gives each kind's by kind of mapping.
+ */
+export function browserMemory(root = process.pid, {withRoot = false, kindOf = null} = {}) {
+    const pids = processTree(root, withRoot);
+    const sizes = pids.map(proportional);
+    const all = sizes.reduce((total, size) => total + size.all, 0);
+    const figure = {bytes: all, own: all - sizes.reduce((total, size) => total + size.files, 0)};
+    if (!kindOf)
+        return figure;
+    const processes = new Map();
+    for (const pid of pids) {
+        const kind = kindOf(described(pid));
+        const sum = processes.get(kind) ?? {count: 0, anonymous: 0, heap: 0, shared: 0, files: 0};
+        sum.count += 1;
+        for (const [mapping, size] of Object.entries(byMapping(pid)))
+            sum[mapping] += size;
+        processes.set(kind, sum);
+    }
+    return {...figure, processes};
+}
+
+/** `processes` of browserMemory, the largest kind first: each with its whole figure, then its mappings'. */
+export function describeProcesses(processes) {
+    const whole = ({anonymous, heap, shared, files}) => anonymous + heap + shared + files;
+    return [...processes].sort(([, one], [, other]) => whole(other) - whole(one))
+        .filter(([, sizes]) => whole(sizes) >= mebibyte)
+        .map(([kind, {count, ...sizes}]) => `${kind}${count > 1 ? ` x${count}` : ''} ${mibs(whole(sizes))}: ` +
+             Object.entries(sizes).filter(([, size]) => size >= mebibyte / 2)
+                 .map(([mapping, size]) => `${mapping} ${mibs(size)}`).join(', '))
+        .join('; ');
+}
+
+/** The parts of the memory of the game's renderer, and of the graphics process, each by name, as Chromium's memory
+ *  dump counts them (tracing with `disabled-by-default-memory-infra`). */
+export async function memoryDump(devTools) {
     const events = [];
     const collect = ({value}) => events.push(...value);
     devTools.on('Tracing.dataCollected', collect);
@@ -81,34 +151,26 @@ export async function rendererParts(devTools) {
             own.set(name, parseInt(attrs?.size?.value ?? '0', 16));
         sizes.set(pid, own);
     }
-    const renderers = new Set(events.filter(({name, args}) => name === 'process_name' && args.name === 'Renderer')
-        .map(({pid}) => pid));
+    const named = processName => new Set(events.filter(({name, args}) => name === 'process_name' &&
+                                                        args.name === processName).map(({pid}) => pid));
     const total = parts => [...parts.values()].reduce((sum, size) => sum + size, 0);
-    return [...sizes].filter(([pid]) => renderers.has(pid)).map(([, parts]) => parts)
+    const largest = pids => [...sizes].filter(([pid]) => pids.has(pid)).map(([, parts]) => parts)
         .sort((one, other) => total(other) - total(one))[0] ?? new Map();
+    return {renderer: largest(named('Renderer')), gpu: largest(named('GPU Process'))};
 }
 
-/** The desktop game's memory over its floor's, on a late village at those pixels, in bytes. */
+/** The parts of the memory of the game's renderer, by name, as Chromium's memory dump counts them. */
+export async function rendererParts(devTools) {
+    return (await memoryDump(devTools)).renderer;
+}
+
+/** The desktop game's memory over its floor's, on a late village at those pixels, in bytes: all of it, and the part
+ *  that is not the share of files. */
 export function desktopMemory(pixels) {
     const script = fileURLToPath(new URL('../../tools/benchmark/desktop_memory.py', import.meta.url));
-    const {game, floor} = JSON.parse(execFileSync('python3', [script, build, ...pixels.map(String)],
-                                                  {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}));
-    return (game - floor) * mebibyte;
-}
-
-/** The rows of docs/speed.md: each screen's `{over, parts}`, the memory over a blank page and what it is made of. */
-export function memoryRows(engine, {viewport: {width, height}, deviceScaleFactor}, figures, desktop) {
-    const pixels = [width, height].map(side => side * deviceScaleFactor).join('x');
-    const lines = [`| ${engine} at ${width}x${height}, scale ${deviceScaleFactor}, over a blank page | site | ` +
-                   `without its files | desktop at ${pixels}, over its floor | ratio | the largest parts |`,
-                   '|---|---|---|---|---|---|'];
-    for (const [key, name] of Object.entries(rowNames).filter(([key]) => key in figures)) {
-        const {over, own, parts = '', played} = figures[key];
-        const named = played === undefined ? name : name.replace('50 turns', `${played} turns`);
-        lines.push(`| ${named} | ${mib(over)} | ${mib(own)} | ${mib(desktop)} | ${(over / desktop).toFixed(2)} | ` +
-                   `${parts} |`);
-    }
-    return lines.join('\n');
+    const figures = JSON.parse(execFileSync('python3', [script, build, ...pixels.map(String)],
+                                            {encoding: 'utf-8', stdio: ['ignore', 'pipe', 'ignore']}));
+    return {bytes: (figures.game - figures.floor) * mebibyte, own: (figures.game_own - figures.floor_own) * mebibyte};
 }
 
 /** A late game of Africa, as the desktop's benchmark plays it. */

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The desktop game's proportional set size over the floor's, on a late village at a given size of screen.
 
-Prints one JSON object, in MiB: the game's and the floor's. The site's memory rows are compared with them."""
+Prints one JSON object, in MiB: the game's and the floor's, and the same without the share of their files
+(`game_own`, `floor_own`), which moves with how many other programs on the machine map them. The site's memory rows are
+compared with them."""
 import argparse
 import contextlib
 import json
@@ -15,9 +17,11 @@ from screen import Program, Screen
 
 
 def mebibytes(process):
-    """Proportional set size: a shared page counts for a share of each process that maps it."""
+    """Proportional set size: a shared page counts for a share of each process that maps it. And the part of it that
+    is not the share of files."""
     rollup = Path(f'/proc/{process.pid}/smaps_rollup').read_text()
-    return int(rollup.split('\nPss:')[1].split()[0]) / 1024
+    whole, files = (int(rollup.split(f'\n{name}:')[1].split()[0]) / 1024 for name in ('Pss', 'Pss_File'))
+    return whole, whole - files
 
 
 def late_village(screen, command, start_button):
@@ -42,7 +46,7 @@ def main():
                 floor.seconds_until(SPANISH_FLAG, bool)
                 floor_size = mebibytes(floor.process)
             game = max(late_village(screen, (build / 'kaldermoor', '--data', data), start) for start in START_OF_SLOT)
-    print(json.dumps({'game': game, 'floor': floor_size}))
+    print(json.dumps({'game': game[0], 'floor': floor_size[0], 'game_own': game[1], 'floor_own': floor_size[1]}))
 
 
 if __name__ == '__main__':
