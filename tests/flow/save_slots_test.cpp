@@ -31,6 +31,10 @@ protected:
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr int noticeFrames = 30 * framesPerSecond;
 
+/// The notices of a failed save, of which one at most is shown.
+const std::string* const failureNotices[] = {&Notices::saveFailed, &Notices::firstSaveFailed, &Notices::lastSaveGone,
+                                             &Notices::saveFailedInUse, &Notices::saveFailedUnreadable};
+
 TEST_F(SaveSlots, TheFirstEndedTurnWritesTheWholeGame) {
     startGame();
     EXPECT_FALSE(storage.records.contains("Profile1"));
@@ -254,7 +258,7 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
              loaded();
              storage.records["Profile1"] = torn;
          },
-         Notices::firstSaveFailed},
+         Notices::lastSaveGone},
         {"loaded, whose file another hand replaced with another whole game",
          [&] {
              loaded();
@@ -262,7 +266,14 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
              other["tribeName"] = "other";
              store(other);
          },
-         Notices::firstSaveFailed},
+         Notices::lastSaveGone},
+        {"new and saved once, whose folder went away",
+         [&] {
+             startGame();
+             endTurn();
+             storage.records.clear();
+         },
+         Notices::lastSaveGone},
     };
     for (const auto& [which, start, notice] : cases) {
         SCOPED_TRACE(which);
@@ -272,8 +283,8 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
         storage.refusing = true;
         endTurn();
         storage.refusing = false;
-        EXPECT_TRUE(game->shows(notice));
-        EXPECT_FALSE(game->shows(&notice == &Notices::saveFailed ? Notices::firstSaveFailed : Notices::saveFailed));
+        for (const std::string* shown : failureNotices)
+            EXPECT_EQ(game->shows(*shown), shown == &notice) << *shown;
         takeWarnings();
     }
 }
@@ -330,7 +341,7 @@ TEST_F(SaveSlots, AnotherHandsGameThatCannotBeKeptAsideStaysAndTheSaveFails) {
     storage.settingAsideFails = true;
     endTurn();
     EXPECT_EQ(stored(), other);
-    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    EXPECT_TRUE(game->shows(Notices::lastSaveGone)) << "the loaded game was saved before";
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("could not be written")));
 }
 
