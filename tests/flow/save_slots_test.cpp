@@ -345,14 +345,15 @@ TEST_F(SaveSlots, AnotherHandsGameThatCannotBeKeptAsideStaysAndTheSaveFails) {
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("could not be written")));
 }
 
-TEST_F(SaveSlots, AFailedSaveThatCannotSeeTheSlotSaysNothingOfItsEarlierTurns) {
+TEST_F(SaveSlots, ASaveThatCannotSeeTheSlotTouchesNothingAndSaysNothingOfItsEarlierTurns) {
     const struct {
         const char* which;
         bool saved;
         std::function<void()> trouble;
         const std::string& notice;
     } cases[] = {
-        {"another copy holds the saves", true, [this] { storage.inUse = true; }, Notices::saveFailedInUse},
+        {"another copy holds the saves", true, [this] { storage.inUse = storage.refusing = true; },
+         Notices::saveFailedInUse},
         {"the slot cannot be read", true, [this] { storage.unreadable.insert("Profile1"); },
          Notices::saveFailedUnreadable},
         {"a new game whose slot cannot be read", false, [this] { storage.unreadable.insert("Profile1"); },
@@ -369,13 +370,14 @@ TEST_F(SaveSlots, AFailedSaveThatCannotSeeTheSlotSaysNothingOfItsEarlierTurns) {
         } else {
             startGame();
         }
+        const auto before = storage.records;
         trouble();
-        storage.refusing = true;
         endTurn();
+        EXPECT_EQ(storage.records, before);
+        EXPECT_THAT(storage.setAsideTexts, IsEmpty());
         storage = {};
-        for (const std::string* shown : {&Notices::saveFailed, &Notices::firstSaveFailed, &Notices::saveFailedInUse,
-                                         &Notices::saveFailedUnreadable})
-            EXPECT_EQ(game->shows(*shown), shown == &notice);
+        for (const std::string* shown : failureNotices)
+            EXPECT_EQ(game->shows(*shown), shown == &notice) << *shown;
         takeWarnings();
     }
 }
@@ -389,12 +391,19 @@ TEST_F(SaveSlots, ASlotThatCannotBeReadIsShownSoAndNoGameTakesItsPlace) {
     EXPECT_EQ(timesShown(platform().system.upperCase(Strings::deleteButtonString)), 0);
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cannot be read")));
 
-    // Even a game started there keeps it.
+    // Even a game started there keeps it: untouched while it cannot be read, and aside once it can.
     game->tapText(Strings::backButtonString);
     startGame();
     endTurn();
+    EXPECT_EQ(storage.records.at("Profile1"), saved);
+    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    storage.unreadable.clear();
+    closeDialogs();
+    endTurn();
     EXPECT_THAT(storage.setAsideTexts, ElementsAre(saved));
-    takeWarnings();
+    EXPECT_EQ(stored()["turnNum"], 3);
+    EXPECT_TRUE(game->shows(Notices::otherSaveKept));
+    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("could not be read before, and is kept aside")));
 }
 
 TEST_F(SaveSlots, ADamagedRecordThatCannotBeKeptGivesWayToTheNewGameAndThePlayerIsTold) {
