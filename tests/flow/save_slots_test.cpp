@@ -454,6 +454,17 @@ TEST_F(SaveSlots, DeleteEmptiesItsOwnRowOrSaysThatItFailed) {
     EXPECT_TRUE(storage.records.contains("Profile1"));
 }
 
+TEST_F(SaveSlots, DeleteKeepsAsideAndTellsOfASaveThatAnotherHandPutInPlaceOfTheOneShown) {
+    secondTurn();
+    openSlots();
+    storage.records["Profile1"] = R"({"theirs": 1})";
+    game->tapText(Strings::deleteButtonString);
+    EXPECT_THAT(storage.setAsideTexts, ElementsAre(R"({"theirs": 1})"));
+    EXPECT_EQ(emptyRows(), 4);
+    EXPECT_TRUE(game->shows(Notices::otherKeptNotDeleted));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("kept aside")));
+}
+
 TEST_F(SaveSlots, ADoubleTapOnPlayDeletesNoGame) {
     secondTurn();
     for (const char* name : {"Profile2", "Profile3", "Profile4"})

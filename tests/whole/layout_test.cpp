@@ -86,7 +86,7 @@ void Layout::visitMenus() {
     for (const std::string& notice :
          {Notices::saveFailed, Notices::firstSaveFailed, Notices::lastSaveGone, Notices::saveFailedInUse,
           Notices::saveFailedUnreadable, Notices::otherSaveKept, Notices::damagedNotKept, Notices::storageRefused,
-          Notices::deleteFailed}) {
+          Notices::otherKeptNotDeleted, Notices::deleteFailed}) {
         MainMenu::noticeBanner->show(notice);
         reader.read(*game);
     }
