@@ -34,13 +34,18 @@ json parseObject(const std::string& text, std::string& problem) {
 
 } // namespace
 
-Record::Record(std::string name) : name_(std::move(name)), data_(std::make_unique<json>(json::object())) {}
+Record::Record(std::string name)
+    : name_(std::move(name)), data_(std::make_unique<json>(json::object())),
+      pending_(std::make_unique<json>(json::object())) {}
 
 Record::~Record() = default;
 
-void Record::read() {
-    seen_ = platform().storage.read(name_);
+void Record::read() { take(platform().storage.read(name_)); }
+
+void Record::take(Storage::Reading reading) {
+    seen_ = std::move(reading);
     damaged_ = changed_ = false;
+    *pending_ = json::object();
     std::string problem = seen_.problem;
     *data_ = seen_.exists && problem.empty() ? parseObject(seen_.text, problem) : json::object();
     if (seen_.unknown) {
@@ -63,13 +68,18 @@ void Record::reject(const std::string& reason) {
 Record::Room Record::makeRoom() {
     keptOther_ = false;
     const Storage::Reading there = platform().storage.read(name_);
+    // What cannot be read may be a good content, this game's own as well: it is neither moved nor replaced.
+    if (there.unknown)
+        return Room::blocked;
     if (!there.exists || (there == seen_ && ownSeen()))
         return Room::clear;
     const bool readAsDamaged = there == seen_ && damaged_;
     if (platform().storage.setAside(name_)) {
         keptOther_ = !readAsDamaged;
         if (keptOther_)
-            platform().system.warn("the record " + name_ + " was not as this game last saw it, and is kept aside");
+            platform().system.warn("the record " + name_ +
+                                   (seen_.unknown ? " could not be read before" : " was not as this game last saw it") +
+                                   ", and is kept aside");
         return Room::clear;
     }
     // A damaged content that could not be set aside, as in a browser's storage with no room for a copy, must not keep
@@ -124,6 +134,22 @@ void Record::set(const std::string& key, const json& value) {
     json& entry = (*data_)[key];
     changed_ = changed_ || entry != value;
     entry = value;
+    (*pending_)[key] = value;
 }
 
-void Record::flush() { changed_ = changed_ && !replace(*data_); }
+void Record::flush() {
+    if (changed_ && seen_.unknown)
+        catchUp();
+    changed_ = changed_ && !replace(*data_);
+}
+
+// What could not be read was never taken in: once it can be, it is, and what was set since goes on top of it.
+void Record::catchUp() {
+    Storage::Reading reading = platform().storage.read(name_);
+    if (reading.unknown)
+        return;
+    const json pending = std::move(*pending_);
+    take(std::move(reading));
+    for (const auto& [key, value] : pending.items())
+        set(key, value);
+}

@@ -10,7 +10,7 @@
 /// A named JSON object in the device's storage. A missing, damaged or unreadable record reads as an empty object. A
 /// record takes the place only of what it last read there as good content or stored there itself: anything else, which
 /// another copy of the game or the player put there, is set aside first. A damaged content that it read itself is set
-/// aside too, or else, where there is no room for it, lost.
+/// aside too, or else, where there is no room for it, lost. What cannot be read is left as it is.
 class Record {
 public:
     enum class Answer { yes, no, unknown };
@@ -35,7 +35,8 @@ public:
     bool unreadable() const { return seen_.unknown; }
     /// Whether the last `replace` or `clear` went over a damaged content that could not be set aside.
     bool lostDamaged() const { return lostDamaged_; }
-    /// Whether the last `replace` or `clear` found what another hand put there, and set it aside.
+    /// Whether the last `replace` or `clear` found there what this record neither stored nor read as it is, and set it
+    /// aside.
     bool keptOther() const { return keptOther_; }
     /// Whether storage still holds what was last read here or stored from here, and not something another hand wrote;
     /// unknown where storage cannot be read.
@@ -43,13 +44,16 @@ public:
 
     /// Changes one key in memory; `flush` stores it.
     void set(const std::string& key, const nlohmann::json& value);
-    /// Stores what `set` changed, if anything.
+    /// Stores what `set` changed, if anything. Where the record could not be read, it is read first, once it can be,
+    /// and keeps what it holds beside the changes.
     void flush();
 
 private:
     enum class Room { clear, overDamaged, blocked };
 
+    void take(Storage::Reading reading);
     Room makeRoom();
+    void catchUp();
     bool settle(bool succeeded, Room room, const char* action);
     bool report(bool succeeded, const char* action);
     /// Whether what was last seen in storage is a good content of this record's own.
@@ -57,6 +61,8 @@ private:
 
     std::string name_;
     std::unique_ptr<nlohmann::json> data_;
+    /// The keys set since the last read.
+    std::unique_ptr<nlohmann::json> pending_;
     /// Storage as this record last read it or stored into it.
     Storage::Reading seen_;
     bool damaged_ = false;

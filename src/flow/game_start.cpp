@@ -43,6 +43,7 @@ void ProfilesMenu::checkStartGame() {
     } else {
         hide();
         load(chosenSlot->saveData());
+        gameStored = true;
     }
     Village::inGame = true;
 }

@@ -102,5 +102,7 @@ void ProfilePanel::startProfile() {
 void ProfilePanel::deleteProfile() {
     if (!profileData.clear())
         MainMenu::noticeBanner->show(Notices::deleteFailed);
+    else if (profileData.keptOther())
+        MainMenu::noticeBanner->show(Notices::otherKeptNotDeleted);
     update();
 }

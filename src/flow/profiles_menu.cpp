@@ -46,7 +46,7 @@ void ProfilesMenu::backToMainMenu() {
 
 void ProfilesMenu::chooseSlot(std::size_t index) {
     chosenSlot = &MainMenu::profilesMenu->panels.at(index)->profileData;
-    lastSaveFailed = false;
+    lastSaveFailed = gameStored = false;
 }
 
 void ProfilesMenu::save() {
@@ -69,12 +69,16 @@ void ProfilesMenu::save() {
     else if (lastSaveFailed)
         MainMenu::noticeBanner->setVisible(false);
     lastSaveFailed = failed;
+    gameStored = gameStored || !failed;
 }
 
-// Each says only what is known: where the slot cannot be read, earlier turns of this game may well lie there.
+// Each says only what is known: where the slot cannot be read, earlier turns of this game may well lie there, and
+// where it holds something else, they lay there once, and may lie in a folder that was moved.
 const std::string& ProfilesMenu::failureNotice() {
     if (platform().storage.heldElsewhere())
         return Notices::saveFailedInUse;
+    if (!gameStored)
+        return Notices::firstSaveFailed;
     switch (chosenSlot->keepsItsGame()) {
     case Record::Answer::yes:
         return Notices::saveFailed;
@@ -83,5 +87,5 @@ const std::string& ProfilesMenu::failureNotice() {
     case Record::Answer::no:
         break;
     }
-    return Notices::firstSaveFailed;
+    return Notices::lastSaveGone;
 }

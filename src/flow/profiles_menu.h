@@ -47,5 +47,8 @@ private:
     void updateSettings();
 
     static inline SaveSlot* chosenSlot = nullptr;
+    /// Whether the running game was loaded, or saved since it began: its earlier turns were kept somewhere, even where
+    /// its slot no longer holds them.
+    static inline bool gameStored = false;
     static inline bool lastSaveFailed = false;
 };

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] bool clear() { return record_.clear(); }
     /// Whether the last write went over a damaged record that there was no room to keep.
     bool lostDamaged() const { return record_.lostDamaged(); }
-    /// Whether the last write found a record that another copy of the game or the player put there, and kept it aside.
+    /// Whether the last write or clear found a record that this game neither wrote nor read as it is, which another
+    /// copy of the game or the player put there, and kept it aside.
     bool keptOther() const { return record_.keptOther(); }
     /// Whether storage still holds the game that was last loaded from here or written here; unknown where it cannot be
     /// read.

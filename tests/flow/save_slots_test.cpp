@@ -31,6 +31,10 @@ protected:
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr int noticeFrames = 30 * framesPerSecond;
 
+/// The notices of a failed save, of which one at most is shown.
+const std::string* const failureNotices[] = {&Notices::saveFailed, &Notices::firstSaveFailed, &Notices::lastSaveGone,
+                                             &Notices::saveFailedInUse, &Notices::saveFailedUnreadable};
+
 TEST_F(SaveSlots, TheFirstEndedTurnWritesTheWholeGame) {
     startGame();
     EXPECT_FALSE(storage.records.contains("Profile1"));
@@ -254,7 +258,7 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
              loaded();
              storage.records["Profile1"] = torn;
          },
-         Notices::firstSaveFailed},
+         Notices::lastSaveGone},
         {"loaded, whose file another hand replaced with another whole game",
          [&] {
              loaded();
@@ -262,7 +266,14 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
              other["tribeName"] = "other";
              store(other);
          },
-         Notices::firstSaveFailed},
+         Notices::lastSaveGone},
+        {"new and saved once, whose folder went away",
+         [&] {
+             startGame();
+             endTurn();
+             storage.records.clear();
+         },
+         Notices::lastSaveGone},
     };
     for (const auto& [which, start, notice] : cases) {
         SCOPED_TRACE(which);
@@ -272,8 +283,8 @@ TEST_F(SaveSlots, AFailedSaveClaimsAnEarlierSaveOnlyWhereTheSlotStillHoldsOneOfT
         storage.refusing = true;
         endTurn();
         storage.refusing = false;
-        EXPECT_TRUE(game->shows(notice));
-        EXPECT_FALSE(game->shows(&notice == &Notices::saveFailed ? Notices::firstSaveFailed : Notices::saveFailed));
+        for (const std::string* shown : failureNotices)
+            EXPECT_EQ(game->shows(*shown), shown == &notice) << *shown;
         takeWarnings();
     }
 }
@@ -330,18 +341,19 @@ TEST_F(SaveSlots, AnotherHandsGameThatCannotBeKeptAsideStaysAndTheSaveFails) {
     storage.settingAsideFails = true;
     endTurn();
     EXPECT_EQ(stored(), other);
-    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    EXPECT_TRUE(game->shows(Notices::lastSaveGone)) << "the loaded game was saved before";
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("could not be written")));
 }
 
-TEST_F(SaveSlots, AFailedSaveThatCannotSeeTheSlotSaysNothingOfItsEarlierTurns) {
+TEST_F(SaveSlots, ASaveThatCannotSeeTheSlotTouchesNothingAndSaysNothingOfItsEarlierTurns) {
     const struct {
         const char* which;
         bool saved;
         std::function<void()> trouble;
         const std::string& notice;
     } cases[] = {
-        {"another copy holds the saves", true, [this] { storage.inUse = true; }, Notices::saveFailedInUse},
+        {"another copy holds the saves", true, [this] { storage.inUse = storage.refusing = true; },
+         Notices::saveFailedInUse},
         {"the slot cannot be read", true, [this] { storage.unreadable.insert("Profile1"); },
          Notices::saveFailedUnreadable},
         {"a new game whose slot cannot be read", false, [this] { storage.unreadable.insert("Profile1"); },
@@ -358,13 +370,14 @@ TEST_F(SaveSlots, AFailedSaveThatCannotSeeTheSlotSaysNothingOfItsEarlierTurns) {
         } else {
             startGame();
         }
+        const auto before = storage.records;
         trouble();
-        storage.refusing = true;
         endTurn();
+        EXPECT_EQ(storage.records, before);
+        EXPECT_THAT(storage.setAsideTexts, IsEmpty());
         storage = {};
-        for (const std::string* shown : {&Notices::saveFailed, &Notices::firstSaveFailed, &Notices::saveFailedInUse,
-                                         &Notices::saveFailedUnreadable})
-            EXPECT_EQ(game->shows(*shown), shown == &notice);
+        for (const std::string* shown : failureNotices)
+            EXPECT_EQ(game->shows(*shown), shown == &notice) << *shown;
         takeWarnings();
     }
 }
@@ -378,12 +391,19 @@ TEST_F(SaveSlots, ASlotThatCannotBeReadIsShownSoAndNoGameTakesItsPlace) {
     EXPECT_EQ(timesShown(platform().system.upperCase(Strings::deleteButtonString)), 0);
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cannot be read")));
 
-    // Even a game started there keeps it.
+    // Even a game started there keeps it: untouched while it cannot be read, and aside once it can.
     game->tapText(Strings::backButtonString);
     startGame();
     endTurn();
+    EXPECT_EQ(storage.records.at("Profile1"), saved);
+    EXPECT_TRUE(game->shows(Notices::firstSaveFailed));
+    storage.unreadable.clear();
+    closeDialogs();
+    endTurn();
     EXPECT_THAT(storage.setAsideTexts, ElementsAre(saved));
-    takeWarnings();
+    EXPECT_EQ(stored()["turnNum"], 3);
+    EXPECT_TRUE(game->shows(Notices::otherSaveKept));
+    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("could not be read before, and is kept aside")));
 }
 
 TEST_F(SaveSlots, ADamagedRecordThatCannotBeKeptGivesWayToTheNewGameAndThePlayerIsTold) {
@@ -432,6 +452,17 @@ TEST_F(SaveSlots, DeleteEmptiesItsOwnRowOrSaysThatItFailed) {
     EXPECT_EQ(emptyRows(), 3);
     EXPECT_FALSE(storage.records.contains("Profile4"));
     EXPECT_TRUE(storage.records.contains("Profile1"));
+}
+
+TEST_F(SaveSlots, DeleteKeepsAsideAndTellsOfASaveThatAnotherHandPutInPlaceOfTheOneShown) {
+    secondTurn();
+    openSlots();
+    storage.records["Profile1"] = R"({"theirs": 1})";
+    game->tapText(Strings::deleteButtonString);
+    EXPECT_THAT(storage.setAsideTexts, ElementsAre(R"({"theirs": 1})"));
+    EXPECT_EQ(emptyRows(), 4);
+    EXPECT_TRUE(game->shows(Notices::otherKeptNotDeleted));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("kept aside")));
 }
 
 TEST_F(SaveSlots, ADoubleTapOnPlayDeletesNoGame) {

@@ -67,6 +67,20 @@ TEST_F(FileStorageTest, AFolderDeletedDuringPlayIsMadeAgainAtTheNextWrite) {
     EXPECT_EQ(storage.read("slot").text, "second");
 }
 
+TEST_F(FileStorageTest, AFolderMovedAwayStaysLockedUntilOneAtItsPathIs) {
+    ASSERT_TRUE(storage.write("slot", "first"));
+    const fs::path moved = root / "moved";
+    fs::rename(folder, moved);
+    std::ofstream(folder) << "not a folder";
+    EXPECT_FALSE(storage.write("slot", "second"));
+    EXPECT_THROW(FileStorage{moved}, FolderInUse) << "a copy started on the moved folder would play on its saves";
+
+    fs::remove(folder);
+    fs::rename(moved, folder);
+    EXPECT_TRUE(storage.write("slot", "third"));
+    EXPECT_EQ(storage.read("slot").text, "third");
+}
+
 TEST_F(FileStorageTest, AWriteThatRunsOutOfRoomFailsAndKeepsTheOldText) {
     ASSERT_TRUE(storage.write("slot", "old"));
     const pid_t child = fork();
@@ -128,6 +142,19 @@ TEST_F(FileStorageTest, ALockFileOfTwoNamesWasPlantedAndKeepsNoCopyOut) {
     close(theirs);
 }
 
+TEST_F(FileStorageTest, ALockFileOfOneNameThatAnotherProgramLocksInPlaceOfTheGamesKeepsNoSavesOut) {
+    const fs::path theirs = folder / "theirs";
+    std::ofstream(theirs) << "another program's";
+    const UniqueFile held(open(theirs.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(flock(held.get(), LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(storage.write("slot", "first"));
+    fs::rename(theirs, folder / FileStorage::lockName);
+
+    EXPECT_TRUE(storage.write("slot", "second"));
+    EXPECT_EQ(storage.read("slot").text, "second");
+    EXPECT_THROW(FileStorage{folder}, FolderInUse) << "the folder's own lock still keeps a second copy out";
+}
+
 TEST_F(FileStorageTest, AnotherUsersLeftoverInASharedFolderStays) {
     if (geteuid() != 0)
         GTEST_SKIP() << "acting as another user needs root";
@@ -159,6 +186,33 @@ TEST_F(FileStorageTest, AFolderThatCannotBeReadHidesNoRecordThatIsThere) {
     std::string kept;
     std::getline(std::ifstream(locked / "slot.json"), kept);
     EXPECT_EQ(kept, "a game");
+}
+
+TEST_F(FileStorageTest, AFolderWhosePathCannotBeFollowedForAWhileStaysHeldAndIsNotWritten) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a path that root cannot follow needs another user";
+    const fs::path parent = root / "parent";
+    fs::create_directories(parent);
+    ASSERT_EQ(chown(parent.c_str(), nobody, nobody), 0);
+
+    EXPECT_EQ(asNobody([&] {
+                  FileStorage storage(parent / "data");
+                  const bool first = storage.write("slot", "first");
+                  fs::permissions(parent, fs::perms::none);
+                  const bool held = !storage.write("slot", "second") && storage.read("slot").unknown;
+                  fs::permissions(parent, fs::perms::owner_all);
+                  bool keptOut = false;
+                  try {
+                      FileStorage second(parent / "data");
+                  } catch (const FolderInUse&) {
+                      keptOut = true;
+                  }
+                  return first && held && keptOut && storage.write("slot", "third");
+              }),
+              0);
+    std::string kept;
+    std::getline(std::ifstream(parent / "data" / "slot.json"), kept);
+    EXPECT_EQ(kept, "third");
 }
 
 } // namespace

@@ -23,7 +23,9 @@ NO_LOCKS = {**NFS_LOCKS, 'KALDERMOOR_NO_LOCKS': '1'}
 # The Spanish notices, which the driver's table of strings leaves out.
 OTHER_KEPT = 'no la había escrito esta partida'
 SAVES_IN_USE = 'otra copia del juego está usando las partidas'
-NOTICES = (OTHER_KEPT, SAVES_IN_USE, 'La anterior sigue a salvo', 'Esta partida aún no se ha guardado nunca')
+LAST_SAVE_GONE = 'el último turno ya no está en su sitio'
+NOTICES = (OTHER_KEPT, SAVES_IN_USE, LAST_SAVE_GONE, 'La anterior sigue a salvo',
+           'Esta partida aún no se ha guardado nunca')
 
 
 class FolderClaimTest(unittest.TestCase):
@@ -52,8 +54,8 @@ class FolderClaimTest(unittest.TestCase):
         shown = ''.join(driver.texts())
         return [notice for notice in NOTICES if notice in shown]
 
-    def second_copy(self, environment=None):
-        return subprocess.run([BUILD / 'kaldermoor-driver', '--data', self.data], input='frames 60\n',
+    def second_copy(self, environment=None, folder=None):
+        return subprocess.run([BUILD / 'kaldermoor-driver', '--data', folder or self.data], input='frames 60\n',
                               capture_output=True, text=True, timeout=PATIENCE, env=environment)
 
     def saved_turn(self, folder, file='Profile1.json'):
@@ -80,8 +82,8 @@ class FolderClaimTest(unittest.TestCase):
         for name in left_by_a_crash:
             self.assertFalse((self.data / name).exists(), name)
 
-    def assert_kept_out(self, environment=None):
-        second = self.second_copy(environment)
+    def assert_kept_out(self, environment=None, folder=None):
+        second = self.second_copy(environment, folder)
         self.assertEqual(second.returncode, 1)
         self.assertRegex(second.stderr, IN_USE)
         self.assertNotIn(UNLOCKED, second.stderr)
@@ -114,6 +116,15 @@ class FolderClaimTest(unittest.TestCase):
             self.assertEqual(self.saved_turn(self.data), 3)
             self.assertEqual(self.saved_turn(moved), 2)
             self.assert_kept_out()
+
+    def test_a_folder_renamed_where_no_other_can_be_made_stays_held_and_its_turns_are_said_to_lie_elsewhere(self):
+        with self.play_a_turn() as first:
+            moved = self.data.rename(self.data.with_name('data.old'))
+            self.data.write_text('not a folder')
+            self.end_turns(first)
+            self.assertEqual(self.saved_turn(moved), 2)
+            self.assertEqual(self.notices(first), [LAST_SAVE_GONE])
+            self.assert_kept_out(folder=moved)
 
     def test_a_game_that_a_copy_saved_in_place_of_a_renamed_folder_is_kept(self):
         with self.play_a_turn() as first:

@@ -130,4 +130,21 @@ TEST_F(StartUp, MilestonesAreStoredWithinASecondWhenTheGameGoesToTheBackgroundAn
     EXPECT_THAT(storage.records["stat"], testing::HasSubstr("milestone8done"));
 }
 
+TEST_F(StartUp, MilestonesReachedWhileTheirRecordCannotBeReadJoinWhatItHoldsOnceItCan) {
+    storage.records["stat"] = R"({"milestone4done":true})";
+    storage.unreadable.insert("stat");
+    launch();
+    game->frames(2 * framesPerSecond);
+    EXPECT_EQ(storage.records["stat"], R"({"milestone4done":true})");
+    EXPECT_THAT(
+        std::exchange(game->device().warnings, {}),
+        ElementsAre(testing::HasSubstr("stat cannot be read"), testing::HasSubstr("stat could not be written")));
+
+    storage.unreadable.clear();
+    game->frames(framesPerSecond);
+    EXPECT_EQ(storage.records["stat"], R"({"milestone1done":true,"milestone2done":true,"milestone4done":true})");
+    EXPECT_TRUE(storage.setAsideTexts.empty());
+    EXPECT_TRUE(game->device().warnings.empty());
+}
+
 } // namespace

@@ -84,8 +84,9 @@ void Layout::visitMenus() {
     std::erase_if(game->device().warnings,
                   [](const std::string& warning) { return warning.starts_with("the record"); });
     for (const std::string& notice :
-         {Notices::saveFailed, Notices::firstSaveFailed, Notices::saveFailedInUse, Notices::saveFailedUnreadable,
-          Notices::otherSaveKept, Notices::damagedNotKept, Notices::storageRefused, Notices::deleteFailed}) {
+         {Notices::saveFailed, Notices::firstSaveFailed, Notices::lastSaveGone, Notices::saveFailedInUse,
+          Notices::saveFailedUnreadable, Notices::otherSaveKept, Notices::damagedNotKept, Notices::storageRefused,
+          Notices::otherKeptNotDeleted, Notices::deleteFailed}) {
         MainMenu::noticeBanner->show(notice);
         reader.read(*game);
     }

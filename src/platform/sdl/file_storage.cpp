@@ -168,16 +168,17 @@ FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
 
 bool FileStorage::ready() {
     // A folder that was deleted or renamed while the game ran, or whose lock file went, is claimed anew at its path,
-    // as before the first write.
-    if (claim_ != Claim::held || !pathLeadsToFolder() || (lockFile_ && !lockFileStands()))
-        claim_ = claim();
+    // as before the first write. One whose path cannot be followed for now is held on to, and nothing is written.
+    const Path path = pathOfFolder();
+    if (path == Path::unreachable)
+        return false;
+    if (claim_ != Claim::held || path == Path::elsewhere || (lockFile_ && !lockFileStands()))
+        claim_ = claim(path);
     return claim_ == Claim::held;
 }
 
-FileStorage::Claim FileStorage::claim() {
-    // The folder that is still held keeps its lock all along, while its lock file is made again: letting go of it for
-    // a moment would let a copy that starts then in.
-    if (!folderFile_ || !pathLeadsToFolder()) {
+FileStorage::Claim FileStorage::claim(Path path) {
+    if (path == Path::elsewhere) {
         const Claim folder = claimFolder();
         if (folder != Claim::held)
             return folder;
@@ -188,8 +189,8 @@ FileStorage::Claim FileStorage::claim() {
 // A local disk locks the folder itself; the file systems that lock only files open for writing lock the lock file.
 // Either keeps a second copy out. The locks go with the process, however it ends.
 FileStorage::Claim FileStorage::claimFolder() {
-    folderFile_ = UniqueFile();
-    lockFile_ = UniqueFile();
+    // The folder that is held, and its lock file, keep their locks until the new ones are locked: letting go of them
+    // for a moment would let a copy that starts then in.
     if (!makeFolders(folder_))
         return Claim::unusable;
     UniqueFile folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -205,10 +206,11 @@ FileStorage::Claim FileStorage::claimFolder() {
 
 FileStorage::Claim FileStorage::claimLockFile() {
     if (!lockFile_ || !lockFileStands()) {
-        // The old one goes only once the new one is locked.
+        // The old one goes only once the new one is locked. While the folder's own lock is held no copy can hold its
+        // lock file: one that another program holds was planted, as one of two names is.
         UniqueFile lock = openLockFile(folderFile_.get());
         const Lock onFile = lockOf(lock.get());
-        if (onFile == Lock::taken)
+        if (onFile == Lock::taken && !folderLocked_)
             return Claim::taken;
         lockFile_ = std::move(lock);
         lockFileLocked_ = onFile == Lock::held;
@@ -221,9 +223,11 @@ FileStorage::Claim FileStorage::claimLockFile() {
     return Claim::held;
 }
 
-bool FileStorage::pathLeadsToFolder() const {
+FileStorage::Path FileStorage::pathOfFolder() const {
     struct stat named {};
-    return ::stat(folder_.c_str(), &named) == 0 && sameFile(folderFile_.get(), named);
+    if (::stat(folder_.c_str(), &named) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Path::elsewhere : Path::unreachable;
+    return sameFile(folderFile_.get(), named) ? Path::toFolder : Path::elsewhere;
 }
 
 bool FileStorage::lockFileStands() const {

@@ -32,14 +32,16 @@ public:
 
 private:
     enum class Claim { held, unusable, taken };
+    /// Where the folder's path leads: to the folder that is held, or to none or another, or where it cannot be seen.
+    enum class Path { toFolder, elsewhere, unreachable };
 
-    /// Whether the folder is held, claiming it again if it could not be made or opened before, or its path no longer
-    /// leads to it, or its lock file went.
+    /// Whether the folder is held and its path leads to it, claiming it again if it could not be made or opened before,
+    /// or its path leads elsewhere, or its lock file went.
     bool ready();
-    Claim claim();
+    Claim claim(Path path);
     Claim claimFolder();
     Claim claimLockFile();
-    bool pathLeadsToFolder() const;
+    Path pathOfFolder() const;
     bool lockFileStands() const;
     /// What a file of the folder is while the folder is not held: missing only where its path shows it to be.
     Reading outOfReach(const std::string& file) const;
