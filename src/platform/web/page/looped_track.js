@@ -52,11 +52,11 @@ export class LoopedTrack {
 
     /** Each piece starts on the context's clock where the one before ends, and only the piece that sounds and the
      *  next are kept decoded. A piece decoded too late starts as soon as it can. */
-    async #goOn(index, first) {
+    async #goOn(index, buffer) {
         const {rate, margin, pieces} = index;
         const {sampleRate} = this.#context;
         const soon = () => Math.ceil((this.#context.currentTime + lead) * sampleRate) / sampleRate;
-        let [buffer, when, endOfLast] = [first, soon(), null];
+        let [when, endOfLast] = [soon(), null];
         for (let number = 0; !this.#stopped;) {
             const seconds = pieces[number % pieces.length].frames / rate;
             const ended = this.#schedule(buffer, when, margin / rate, seconds);
@@ -80,6 +80,7 @@ export class LoopedTrack {
         source.start(fadeIn, offset - fade / 2, seconds + fade);
         this.#sources.add(source);
         return new Promise(resolve => source.addEventListener('ended', () => {
+            source.disconnect();
             volume.disconnect();
             this.#sources.delete(source);
             resolve();
