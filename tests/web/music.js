@@ -1,7 +1,6 @@
 // What the page's sound does, heard from inside the page: its effects, its music in pieces and what they hold.
 import {statSync} from 'node:fs';
 import {join} from 'node:path';
-import {setTimeout as pause} from 'node:timers/promises';
 
 import {site} from './host.js';
 
@@ -10,19 +9,21 @@ export const menuTrack = folder => `ast/${folder}/musicMenu.pieces`;
 
 /**
  * Runs in the page: notes each effect that starts, each piece of music (holding no piece, so as to leave what the page
- * lets go), each source stopped, the music's volume, and each decoded sound that the collector has not yet taken.
+ * lets go), each source stopped, the music's volume, and every buffer of sound that the page makes or decodes.
  */
 export function overhearSound() {
-    window.heard = {effects: [], pieces: [], stops: 0, decoded: new Map(), rendered: []};
-    const collected = new FinalizationRegistry(key => heard.decoded.delete(key));
+    window.heard = {effects: [], pieces: [], stops: 0, buffers: [], rendered: []};
     const {decodeAudioData} = BaseAudioContext.prototype;
     BaseAudioContext.prototype.decodeAudioData = async function (...args) {
         const buffer = await decodeAudioData.apply(this, args);
-        const key = Symbol('decoded');
-        heard.decoded.set(key, {bytes: buffer.length * buffer.numberOfChannels * 4, buffer: new WeakRef(buffer),
-                                offline: this instanceof OfflineAudioContext});
-        collected.register(buffer, key);
+        heard.buffers.push({buffer: new WeakRef(buffer), offline: this instanceof OfflineAudioContext});
         return buffer;
+    };
+    window.AudioBuffer = class extends AudioBuffer {
+        constructor(options) {
+            super(options);
+            heard.buffers.push({buffer: new WeakRef(this), offline: false});
+        }
     };
     const {connect} = AudioNode.prototype;
     AudioNode.prototype.connect = function (output, ...rest) {
@@ -34,8 +35,9 @@ export function overhearSound() {
     const {start, stop} = AudioBufferSourceNode.prototype;
     AudioBufferSourceNode.prototype.start = function (when = 0, offset = 0, duration = undefined) {
         const played = {when, offset, duration};
+        // The player fills its buffers anew, so what a piece holds is copied as it starts.
         if (this.context instanceof OfflineAudioContext)
-            heard.rendered.push({...played, buffer: this.buffer});
+            heard.rendered.push({...played, samples: this.buffer.getChannelData(0).slice()});
         else if (this.heardOutput instanceof AudioDestinationNode)
             heard.effects.push({...played, buffer: this.buffer});
         else
@@ -82,7 +84,7 @@ export async function joints(path) {
         const before = inTime[number];
         // Halfway through the time that both sound.
         const joint = (piece.when + before.when + before.duration) / 2 - 0.01;
-        const wentOn = moment(before.buffer.getChannelData(0), before.offset + joint - before.when);
+        const wentOn = moment(before.samples, before.offset + joint - before.when);
         const heardThere = moment(heardOut, joint);
         return {
             seam: level(heardThere.map((sample, at) => sample - wentOn[at])) - level(wentOn),
@@ -96,16 +98,14 @@ export async function joints(path) {
     };
 }
 
-/** The bytes of music that the page holds while it plays: its decoded sounds that are not effects, which the
- *  collector cannot take, and the file of the playing track, which it keeps. */
-export async function musicHeld(device, folder) {
-    await device.devTools.send('HeapProfiler.collectGarbage');
-    // The collector tells the page of what it took in a task of its own.
-    await pause(200);
-    const decoded = await device.page.evaluate(() => {
+/** The bytes of music that the page holds while it plays: the samples of its buffers that are not effects, until the
+ *  page frees them or the collector takes them, and the file of the playing track, which it keeps. */
+export async function musicHeld(page, folder) {
+    const samples = await page.evaluate(() => {
         const effects = new Set(heard.effects.map(({buffer}) => buffer));
-        return [...heard.decoded.values()].filter(({buffer, offline}) => !offline && !effects.has(buffer.deref()))
-            .reduce((sum, {bytes}) => sum + bytes, 0);
+        return heard.buffers.map(({buffer, offline}) => !offline && buffer.deref()).filter(Boolean)
+            .filter(buffer => !effects.has(buffer))
+            .reduce((sum, buffer) => sum + buffer.getChannelData(0).length * buffer.numberOfChannels * 4, 0);
     });
-    return decoded + statSync(join(site, menuTrack(folder))).size;
+    return samples + statSync(join(site, menuTrack(folder))).size;
 }

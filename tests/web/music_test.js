@@ -26,9 +26,9 @@ test('the music holds at most 5 MiB as it plays, and joins its pieces and its lo
     await device.open();
     await device.reachMenu(places.spanish);
     await eventually(async () => assert.ok(await page.evaluate(() => heard.pieces.length > 0)));
-    // Over several joints between pieces, while what the page let go is collected.
+    // Over several joints between pieces, counting what waits for the collector.
     for (const end = Date.now() + 14_000; Date.now() < end; await pause(1000)) {
-        const held = await musicHeld(device, 'sounds');
+        const held = await musicHeld(page, 'sounds');
         assert.ok(held <= 5 * mebibyte, `the music holds ${(held / mebibyte).toFixed(1)} MiB`);
     }
     assert.equal(await page.evaluate(() => heard.stops), 0);

@@ -1,6 +1,7 @@
 // A track that loops for ever, played from a file of its pieces: a whole track decoded would take some 28 MB, a piece
 // takes 1.5 MB. The file begins with its index, a line of JSON: the rate, the margin that each piece has of the music
 // on either side, the length of the bytes that every piece begins with (the head), and each piece's frames and bytes.
+// Two buffers hold the piece that sounds and the next in turn, so that no decoded piece waits for the collector.
 
 /** The index line is shorter than this many bytes. */
 const indexRoom = 4096;
@@ -9,7 +10,7 @@ const fade = 0.005;
 /** Seconds between asking for the first piece and hearing it, in which it is set up. */
 const lead = 0.05;
 
-/** The index, with each piece's bytes as a slice of the file. */
+/** The index, with each piece's bytes as a slice of the file, and the seconds of the longest with its margins. */
 async function indexOf(file) {
     const start = await file.slice(0, indexRoom).text();
     const line = start.slice(0, start.indexOf('\n') + 1);
@@ -18,7 +19,22 @@ async function indexOf(file) {
     return {
         rate, margin, head: file.slice(line.length, at),
         pieces: pieces.map(([frames, bytes]) => ({frames, bytes: file.slice(at, at += bytes)})),
+        room: (Math.max(...pieces.map(([frames]) => frames)) + 2 * margin) / rate,
     };
+}
+
+/** Frees a buffer's samples at once, where the collector would take them only some while later: they are moved into
+ *  a message that nobody reads. A browser that will not move them leaves them to the collector. */
+function release(buffer) {
+    const samples = Array.from({length: buffer.numberOfChannels}, (_, channel) => buffer.getChannelData(channel).buffer);
+    const {port1, port2} = new MessageChannel();
+    try {
+        port1.postMessage(null, samples);
+    } catch {
+        // The collector takes them.
+    }
+    port1.close();
+    port2.close();
 }
 
 export class LoopedTrack {
@@ -26,6 +42,8 @@ export class LoopedTrack {
     #output;
     /** The pieces that sound or are about to. */
     #sources = new Set();
+    /** The buffers of the even pieces and of the odd ones. */
+    #buffers = [];
     #stopped = false;
 
     constructor(context, output) {
@@ -45,27 +63,40 @@ export class LoopedTrack {
         this.#sources.forEach(source => source.stop());
     }
 
-    #decode({head, pieces}, number) {
-        return new Blob([head, pieces[number % pieces.length].bytes]).arrayBuffer()
-            .then(data => this.#context.decodeAudioData(data));
+    /** The piece, in the buffer of its turn, whose piece before has ended. */
+    async #decode({head, pieces, room}, number) {
+        const data = await new Blob([head, pieces[number % pieces.length].bytes]).arrayBuffer();
+        const decoded = await this.#context.decodeAudioData(data);
+        const {numberOfChannels, sampleRate} = decoded;
+        const buffer = this.#buffers[number % 2] ??=
+            new AudioBuffer({numberOfChannels, sampleRate, length: Math.ceil(room * sampleRate)});
+        for (let channel = 0; channel < numberOfChannels; ++channel)
+            buffer.copyToChannel(decoded.getChannelData(channel).subarray(0, buffer.length), channel);
+        release(decoded);
+        return buffer;
     }
 
-    /** Each piece starts on the context's clock where the one before ends, and only the piece that sounds and the
-     *  next are kept decoded. A piece decoded too late starts as soon as it can. */
+    /** Each piece starts on the context's clock where the one before ends, and is decoded only once the piece before
+     *  that has ended. A piece decoded too late starts as soon as it can. */
     async #goOn(index, buffer) {
         const {rate, margin, pieces} = index;
         const {sampleRate} = this.#context;
         const soon = () => Math.ceil((this.#context.currentTime + lead) * sampleRate) / sampleRate;
         let [when, endOfLast] = [soon(), null];
-        for (let number = 0; !this.#stopped;) {
-            const seconds = pieces[number % pieces.length].frames / rate;
-            const ended = this.#schedule(buffer, when, margin / rate, seconds);
+        try {
+            for (let number = 0; !this.#stopped;) {
+                const seconds = pieces[number % pieces.length].frames / rate;
+                const ended = this.#schedule(buffer, when, margin / rate, seconds);
+                await endOfLast;
+                endOfLast = ended;
+                if (this.#stopped)
+                    return;
+                buffer = await this.#decode(index, ++number);
+                when = Math.max(when + seconds, soon());
+            }
+        } finally {
             await endOfLast;
-            endOfLast = ended;
-            if (this.#stopped)
-                return;
-            buffer = await this.#decode(index, ++number);
-            when = Math.max(when + seconds, soon());
+            this.#buffers.forEach(release);
         }
     }
 
