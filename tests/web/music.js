@@ -7,6 +7,15 @@ import {site} from './host.js';
 /** The track of the main menu, in each encoding. */
 export const menuTrack = folder => `ast/${folder}/musicMenu.pieces`;
 
+/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
+export function atPhoneRate() {
+    window.AudioContext = class extends AudioContext {
+        constructor(options) {
+            super({...options, sampleRate: 48_000});
+        }
+    };
+}
+
 /**
  * Runs in the page: notes each effect that starts, each piece of music (holding no piece, so as to leave what the page
  * lets go), each source stopped, the music's volume, and every buffer of sound that the page makes or decodes.

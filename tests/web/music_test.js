@@ -5,18 +5,9 @@ import test from 'node:test';
 
 import {Device, eventually, smallPhone} from './device.js';
 import {places} from './driver.js';
-import {joints, menuTrack, musicHeld, overhearSound} from './music.js';
+import {atPhoneRate, joints, menuTrack, musicHeld, overhearSound} from './music.js';
 
 const mebibyte = 2 ** 20;
-
-/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
-function atPhoneRate() {
-    window.AudioContext = class extends AudioContext {
-        constructor(options) {
-            super({...options, sampleRate: 48_000});
-        }
-    };
-}
 
 test('the music holds at most 5 MiB as it plays, and joins its pieces and its loop without a gap or a click', async t => {
     const device = await Device.start(t, smallPhone);

@@ -5,7 +5,7 @@ import test from 'node:test';
 
 import {compact, Device, eventually, phone, smallPhone} from './device.js';
 import {Driver, places} from './driver.js';
-import {joints, menuTrack, overhearSound} from './music.js';
+import {atPhoneRate, joints, menuTrack, overhearSound} from './music.js';
 
 const flag = places.spanish;
 const saveFailed = 'No se ha podido guardar la partida';
@@ -279,15 +279,6 @@ function refuseOgg(oggAnswer) {
         const isOgg = new TextDecoder().decode(data.slice(0, 4)) === 'OggS';
         return isOgg ? Promise.reject(new DOMException('Unable to decode audio data', 'EncodingError'))
                      : decodeAudioData.call(this, data);
-    };
-}
-
-/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
-function atPhoneRate() {
-    window.AudioContext = class extends AudioContext {
-        constructor(options) {
-            super({...options, sampleRate: 48_000});
-        }
     };
 }
 
