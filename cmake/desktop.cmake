@@ -17,6 +17,6 @@ add_dependencies(playable kaldermoor kaldermoor-driver assets)
 
 # One folder that runs from anywhere.
 install(TARGETS kaldermoor DESTINATION .)
-# The MP3 copies of the sounds are for browsers that cannot decode Ogg.
-install(DIRECTORY ${assetSource}/ DESTINATION ast PATTERN mp3 EXCLUDE)
+# The MP3 copies of the sounds, for browsers that cannot decode Ogg, and the music in pieces are the site's.
+install(DIRECTORY ${assetSource}/ DESTINATION ast PATTERN mp3 EXCLUDE PATTERN *.pieces EXCLUDE)
 install_licences(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libutf8proc-dev)

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Bakes every score of audio/ into an Ogg file: music as an endless loop, effects trimmed, each at its loudness.
 
-Each is baked as MP3 too, for browsers that cannot decode Ogg.
+For the site, each effect is baked as MP3 too, for browsers that cannot decode Ogg, and each loop is cut into pieces
+that the page decodes one at a time, as Ogg and as MP3.
 """
 import argparse
 import functools
 import json
+import math
 import os
 import re
 import subprocess
@@ -30,12 +32,14 @@ EAR = ['highpass', 38, 'treble', 4, 1500]
 MUSIC_LEVEL = -24
 # Leaves room for the encoder's overshoot, and for an effect on top of the music.
 HIGHEST_PEAK = -4
-# A decoder of MP3 may leave the encoder's delay, some 50 ms of silence, in front of the sound. So an MP3 loop goes on
-# past its end with its first moments again, and loops between points this far into either copy of them: the same
-# music lies there whatever the delay.
-MP3_LEAD_FRAMES = RATE // 10
-# The points of each loop in seconds, for the page's players.
-MP3_LOOPS = 'loops.json'
+# A decoded loop is large, so the site plays it in pieces of at most this length, decoding each shortly before it.
+PIECE_FRAMES = 4 * RATE
+# Each piece is encoded with this much of the music before and after it, where the page fades from one piece to the
+# next. It holds the encoder's edges and the silence that some decoders of MP3 put in front, up to 0.1 s.
+MARGIN_FRAMES = RATE * 3 // 20
+# The page reads a file of pieces' index from its first bytes.
+INDEX_ROOM = 4096
+PIECES = '.pieces'
 
 
 class Effect(NamedTuple):
@@ -105,8 +109,48 @@ def gain(raw, shaping, level):
     return min(level - measure(raw, 'RMS lev', shaping + EAR), HIGHEST_PEAK - peak)
 
 
+def ogg_head(ogg):
+    """The length of the pages in front that hold no sound but the encoder's settings, alike in every piece."""
+    at = 0
+    while int.from_bytes(ogg[at + 6:at + 14], 'little') == 0:
+        segments = ogg[at + 26]
+        at += 27 + segments + sum(ogg[at + 27:at + 27 + segments])
+    return at
+
+
+def pack(index, head, pieces):
+    """One file of the pieces: its index on a line, what every piece begins with, then the rest of each piece."""
+    line = json.dumps({**index, 'head': len(head), 'pieces': [[frames, len(piece) - len(head)]
+                                                              for frames, piece in pieces]}).encode()
+    if len(line) >= INDEX_ROOM:
+        raise SoundError(f'the index of {len(pieces)} pieces is longer than {INDEX_ROOM} bytes')
+    if any(not piece.startswith(head) for _, piece in pieces):
+        raise SoundError('the pieces do not begin alike')
+    return b''.join([line, b'\n', head, *(piece[len(head):] for _, piece in pieces)])
+
+
+def cut(wave, frames, folder):
+    """The loop in pieces with their margins, in a file of Ogg pieces and one of MP3 pieces."""
+    tripled = folder / 'tripled.wav'
+    run('sox', wave, wave, wave, tripled)
+    count = math.ceil(frames / PIECE_FRAMES)
+    bounds = [round(index * frames / count) for index in range(count + 1)]
+    oggs, mp3s = [], []
+    for start, end in zip(bounds, bounds[1:]):
+        piece, ogg, mp3 = (folder / f'piece.{kind}' for kind in ('wav', 'ogg', 'mp3'))
+        # From the middle copy of the loop, with the music that lies on either side of the piece.
+        run('sox', tripled, piece, 'trim', f'{frames + start - MARGIN_FRAMES}s', f'{end - start + 2 * MARGIN_FRAMES}s')
+        run('oggenc', '--quiet', '--quality', 2, '--serial', 1, '-o', ogg, piece)
+        # Without the tag that tells its delay, which only some decoders heed, so that all shift every piece alike.
+        run('lame', '--quiet', '-V', 6, '--noreplaygain', '-t', piece, mp3)
+        oggs.append((end - start, ogg.read_bytes()))
+        mp3s.append((end - start, mp3.read_bytes()))
+    index = {'rate': RATE, 'margin': MARGIN_FRAMES}
+    return {'.ogg-pieces': pack(index, oggs[0][1][:ogg_head(oggs[0][1])], oggs), '.mp3-pieces': pack(index, b'', mp3s)}
+
+
 def render(score, sound_bank, folder):
-    """The Ogg and the MP3, by suffix."""
+    """The Ogg, and the MP3 of an effect or the pieces of music, by suffix."""
     midi, raw, wave, ogg, mp3 = (folder / f'sound.{kind}' for kind in ('mid', 'raw', 'wav', 'ogg', 'mp3'))
     is_music = score.parent.name == 'music'
     if not is_music and score.stem not in EFFECTS:
@@ -128,9 +172,7 @@ def render(score, sound_bank, folder):
     run('sox', '-D', *RAW, raw, '-b', 24, wave, *shaping, 'gain', gain(raw, shaping, level))
     run('oggenc', '--quiet', '--quality', 2, '--serial', 1, '-o', ogg, wave)
     if is_music:
-        looped = folder / 'looped.wav'
-        run('sox', wave, wave, looped, 'trim', 0, f'{frames + 2 * MP3_LEAD_FRAMES}s')
-        wave = looped
+        return {'.ogg': ogg.read_bytes(), **cut(wave, frames, folder)}
     run('lame', '--quiet', '-V', 6, '--noreplaygain', wave, mp3)
     return {'.ogg': ogg.read_bytes(), '.mp3': mp3.read_bytes()}
 
@@ -141,24 +183,28 @@ def update(path, data):
     return path
 
 
+def destinations(score, options):
+    """Where each file baked from a score goes, by its suffix in the cache: the desktop game plays the Oggs."""
+    ogg = options.out_dir / f'{score.stem}.ogg'
+    if score.parent.name == 'music':
+        return {'.ogg': ogg, '.ogg-pieces': ogg.with_suffix(PIECES),
+                '.mp3-pieces': options.mp3_dir / f'{score.stem}{PIECES}'}
+    return {'.ogg': ogg, '.mp3': options.mp3_dir / f'{score.stem}.mp3'}
+
+
 def bake_score(score, options):
-    """The Ogg and the MP3 that it became."""
+    """The files that it became."""
     recipe = (score.parts[-2:], score.read_bytes(), Path(__file__).read_bytes(), options.sound_bank.name,
               options.sound_bank.stat().st_size)
+    paths = destinations(score, options)
     try:
         with tempfile.TemporaryDirectory() as folder:
             rendered = functools.cache(lambda: render(score, options.sound_bank, Path(folder)))
-            ogg, mp3 = (cached(options.cache, recipe, suffix, lambda: rendered()[suffix]).read_bytes()
-                        for suffix in ('.ogg', '.mp3'))
+            baked = {suffix: cached(options.cache, recipe, suffix, lambda: rendered()[suffix]).read_bytes()
+                     for suffix in paths}
     except SoundError as error:
         raise SoundError(f'{score}: {error}') from None
-    return update(options.out_dir / f'{score.stem}.ogg', ogg), update(options.mp3_dir / f'{score.stem}.mp3', mp3)
-
-
-def mp3_loops(music):
-    """Where each MP3 loop begins and ends, from the length of its Ogg."""
-    return {ogg.stem: {'loopStart': MP3_LEAD_FRAMES / RATE,
-                       'loopEnd': (MP3_LEAD_FRAMES + int(run('soxi', '-s', ogg))) / RATE} for ogg in sorted(music)}
+    return [update(path, baked[suffix]) for suffix, path in paths.items()]
 
 
 def bake(options):
@@ -168,20 +214,18 @@ def bake(options):
     for folder in options.cache, options.out_dir, options.mp3_dir:
         folder.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor(options.jobs) as pool:
-        baked = list(pool.map(lambda score: bake_score(score, options), scores))
-    music = [ogg for score, (ogg, _) in zip(scores, baked) if score.parent.name == 'music']
-    update(options.mp3_dir / MP3_LOOPS, json.dumps(mp3_loops(music), indent=4).encode())
-    for index, (folder, suffix) in enumerate(((options.out_dir, '.ogg'), (options.mp3_dir, '.mp3'))):
-        kept = {files[index] for files in baked}
-        for stale in set(folder.glob(f'*{suffix}')) - kept:
+        kept = {path for paths in pool.map(lambda score: bake_score(score, options), scores) for path in paths}
+    for folder in options.out_dir, options.mp3_dir:
+        for stale in set(folder.iterdir()) - kept:
             stale.unlink()
-        print(f'sounds{suffix}: {len(kept)} files, {sum(path.stat().st_size for path in kept) / 1e6:.2f} MB')
+        files = [path for path in kept if path.parent == folder]
+        print(f'{folder.name}: {len(files)} files, {sum(path.stat().st_size for path in files) / 1e6:.2f} MB')
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('out_dir', type=Path)
-    parser.add_argument('--mp3-dir', type=Path, required=True, help=f'gets the MP3s and their {MP3_LOOPS}')
+    parser.add_argument('--mp3-dir', type=Path, required=True, help='gets the MP3s and the MP3 pieces of music')
     parser.add_argument('--sound-bank', type=Path, required=True, help='a General MIDI sound font')
     parser.add_argument('--cache', type=Path, required=True, help='keeps finished sounds between bakes')
     parser.add_argument('--scores', type=Path, default=ROOT / 'audio', help='(default: audio/)')

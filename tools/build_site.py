@@ -88,9 +88,16 @@ def start_sizes(files):
             'chinese': len(files['ast/fonts/chinese.otf'])}
 
 
+def assets(build):
+    """The baked assets, but the whole tracks of music: the site plays each from its pieces."""
+    baked = files_in((build / 'ast').resolve(), 'ast/')
+    whole = {str(Path(path).with_suffix('.ogg')) for path in baked if path.endswith('.pieces')}
+    return {path: data for path, data in baked.items() if path not in whole}
+
+
 def site_files(build):
     """What the site holds, as bytes by path; the service worker, which names the game's files, comes last."""
-    files = files_in(PAGE) | icons() | turn_picture() | files_in((build / 'ast').resolve(), 'ast/')
+    files = files_in(PAGE) | icons() | turn_picture() | assets(build)
     files |= {name: (build / name).read_bytes() for name in ('kaldermoor.js', 'kaldermoor.wasm')}
     files[GAME_FONT] = site_font(files[GAME_FONT])
 

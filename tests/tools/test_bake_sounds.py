@@ -17,6 +17,8 @@ MP3S = SOUNDS.parent / 'mp3'
 SOUND_BANK = '/usr/share/sounds/sf3/FluidR3Mono_GM.sf3'
 RATE = 44100
 MUSIC = ('musicMenu', 'musicRW', 'musicKM')
+# A decoder of MP3 may put up to this many frames of silence in front of a piece; the site cuts its joints after them.
+LONGEST_DELAY = RATE // 10
 LONGEST_SECONDS = {'soundClick1': .3, 'soundClick2': .3, 'building': 2, 'cheering': 6, 'splashSound': 2.4}
 
 
@@ -31,12 +33,37 @@ def channels(name):
     return decode(SOUNDS / f'{name}.ogg')
 
 
-@functools.cache
-def mp3_channels(name):
+def decode_mp3(path):
     with tempfile.TemporaryDirectory() as folder:
         wave = Path(folder, 'sound.wav')
-        subprocess.run(['lame', '--quiet', '--decode', MP3S / f'{name}.mp3', wave], check=True)
+        subprocess.run(['lame', '--quiet', '--decode', path, wave], check=True)
         return decode(wave)
+
+
+def mp3_channels(name):
+    return decode_mp3(MP3S / f'{name}.mp3')
+
+
+def pieces(path):
+    """The index of a file of pieces, and the left channel of each piece decoded."""
+    line, rest = path.read_bytes().split(b'\n', 1)
+    index = json.loads(line)
+    head, at, decoded = rest[:index['head']], index['head'], []
+    is_mp3 = path.parent == MP3S
+    with tempfile.TemporaryDirectory() as folder:
+        for number, (_, length) in enumerate(index['pieces']):
+            piece = Path(folder, f'{number}.{"mp3" if is_mp3 else "ogg"}')
+            piece.write_bytes(head + rest[at:at + length])
+            at += length
+            decoded.append((decode_mp3 if is_mp3 else decode)(piece)[0])
+    return index, decoded
+
+
+def delay(samples, others):
+    """How many frames of silence lie in front of `others`, where they hold what `samples` hold."""
+    window = samples[:RATE // 20]
+    return min(range(LONGEST_DELAY), key=lambda shift: sum(
+        (one - other) ** 2 for one, other in zip(window, others[shift:shift + len(window)])))
 
 
 def difference(samples, others):
@@ -53,8 +80,7 @@ def peak(samples):
 
 
 class BakedSounds(unittest.TestCase):
-    def test_files_are_small_unclipped_and_evenly_loud(self):
-        self.assertLessEqual(sum(path.stat().st_size for path in SOUNDS.iterdir()), 3_000_000)
+    def test_files_are_unclipped_and_evenly_loud(self):
         levels = {}
         for name in (*MUSIC, *LONGEST_SECONDS):
             left, right = channels(name)
@@ -88,24 +114,44 @@ class BakedSounds(unittest.TestCase):
                 self.assertGreater(peak(samples[:RATE // 50]), .01)
                 self.assertLess(peak(samples[-50:]), .002)
 
-    def test_mp3s_sound_as_the_oggs_and_loop_between_the_same_music_whatever_the_decoder_delay(self):
-        self.assertLessEqual(sum(path.stat().st_size for path in MP3S.iterdir()), 3_500_000)
-        loops = json.loads((MP3S / 'loops.json').read_text())
-        self.assertEqual(set(loops), set(MUSIC))
-        for name in (*MUSIC, *LONGEST_SECONDS):
+    def test_mp3s_of_effects_sound_as_the_oggs(self):
+        for name in LONGEST_SECONDS:
             with self.subTest(name):
                 ogg, mp3 = channels(name)[0], mp3_channels(name)[0]
                 self.assertAlmostEqual(level(mp3), level(ogg), delta=0.5)
-                if name not in MUSIC:
-                    self.assertEqual(len(mp3), len(ogg))
-                    self.assertGreater(difference(ogg, mp3), 12)
-                    continue
-                start, end = (round(loops[name][point] * RATE) for point in ('loopStart', 'loopEnd'))
-                self.assertEqual(end - start, len(ogg))
-                self.assertGreater(difference(ogg, mp3[:len(ogg)]), 12)
-                # Where playback jumps back, the same music lies before and after both points.
-                self.assertEqual(len(mp3), end + start)
-                self.assertGreater(difference(mp3[:2 * start], mp3[end - start:]), 12)
+                self.assertEqual(len(mp3), len(ogg))
+                self.assertGreater(difference(ogg, mp3), 12)
+
+    def test_the_pieces_of_a_loop_hold_it_with_the_music_around_them_whatever_the_decoder_delay(self):
+        for name in MUSIC:
+            loop = channels(name)[0]
+            for folder in SOUNDS, MP3S:
+                with self.subTest(name, encoding=folder.name):
+                    index, decoded = pieces(folder / f'{name}.pieces')
+                    margin = index['margin']
+                    self.assertEqual(index['rate'], RATE)
+                    self.assertGreaterEqual(margin, LONGEST_DELAY + RATE // 50)
+                    self.assertEqual(sum(frames for frames, _ in index['pieces']), len(loop))
+                    self.assertLessEqual(max(frames for frames, _ in index['pieces']), 4 * RATE)
+                    # The piece before the loop's first and the one after its last lie across its ends.
+                    around = loop[-margin:] + loop + loop[:margin]
+                    shift = delay(around, decoded[0])
+                    self.assertLess(shift, 3000 if folder == MP3S else 1)
+                    start = 0
+                    for (frames, _), samples in zip(index['pieces'], decoded):
+                        held = samples[shift:shift + frames + 2 * margin]
+                        self.assertGreater(difference(around[start:start + frames + 2 * margin], held), 12)
+                        self.assertAlmostEqual(level(held), level(around[start:start + frames + 2 * margin]), delta=0.5)
+                        start += frames
+
+    def test_the_site_and_the_desktop_each_get_few_megabytes(self):
+        desktop = [SOUNDS / f'{name}.ogg' for name in (*MUSIC, *LONGEST_SECONDS)]
+        site = {'.ogg': [*(SOUNDS / f'{name}.pieces' for name in MUSIC), *desktop[len(MUSIC):]],
+                '.mp3': [*(MP3S / f'{name}.pieces' for name in MUSIC),
+                         *(MP3S / f'{name}.mp3' for name in LONGEST_SECONDS)]}
+        self.assertEqual(set(SOUNDS.iterdir()) | set(MP3S.iterdir()), {*desktop, *site['.ogg'], *site['.mp3']})
+        for files, most in ((desktop, 3_000_000), (site['.ogg'], 3_000_000), (site['.mp3'], 3_500_000)):
+            self.assertLessEqual(sum(path.stat().st_size for path in files), most)
 
 
 class Baker(unittest.TestCase):

@@ -5,6 +5,7 @@ import test from 'node:test';
 
 import {compact, Device, eventually, phone, smallPhone} from './device.js';
 import {Driver, places} from './driver.js';
+import {atPhoneRate, joints, menuTrack, overhearSound} from './music.js';
 
 const flag = places.spanish;
 const saveFailed = 'No se ha podido guardar la partida';
@@ -58,6 +59,7 @@ test('held upright, a picture covers the game until it is turned; the name, game
     const device = await Device.start(t, {...phone, viewport: upright});
     const {page} = device;
     await page.addInitScript(overhear);
+    await page.addInitScript(overhearSound);
     const covered = () => page.evaluate(() => document.elementFromPoint(innerWidth / 2, innerHeight / 2).id);
     const turn = async viewport => {
         await page.setViewportSize(viewport);
@@ -74,9 +76,9 @@ test('held upright, a picture covers the game until it is turned; the name, game
     await device.tap(places.play, places.create, places.africa, places.name);
     await page.keyboard.type('Ayla');
     // The menu's music, once it has arrived, must neither stop nor start again. Effects may still be arriving.
-    const sound = () => page.evaluate(() => [heard.sources.filter(source => source.loop).length,
-                                             heard.music.context.state, heard.music.gain.value]);
-    const playing = [1, 'running', 1];
+    const sound = () => page.evaluate(() => [heard.pieces.length > 0, heard.stops, heard.music.context.state,
+                                             heard.music.gain.value]);
+    const playing = [true, 0, 'running', 1];
     await eventually(async () => assert.deepEqual(await sound(), playing));
     await turn(upright);
     // A tap on the picture reaches nothing below it.
@@ -212,25 +214,14 @@ for (const [refusal, refuse] of Object.entries({
     });
 }
 
-/** Runs in the page: notes what the game asks of the loudspeaker and the wake lock. */
+/** Runs in the page: notes what the game asks of the wake lock, and hides or shows the page. */
 function overhear() {
-    window.heard = {sources: [], locks: []};
-    const {start} = AudioBufferSourceNode.prototype;
-    AudioBufferSourceNode.prototype.start = function (when, offset = 0) {
-        heard.sources.push(this);
-        this.offset = offset;
-        start.call(this, when, offset);
-    };
-    const {connect} = GainNode.prototype;
-    GainNode.prototype.connect = function (output) {
-        heard.music = this;
-        connect.call(this, output);
-    };
-    navigator.wakeLock.request = async () => heard.locks[heard.locks.push({}) - 1];
+    window.locks = [];
+    navigator.wakeLock.request = async () => locks[locks.push({}) - 1];
     window.setHidden = hidden => {
         Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
         if (hidden)
-            heard.locks.at(-1).onrelease();
+            locks.at(-1).onrelease();
         document.dispatchEvent(new Event('visibilitychange'));
     };
 }
@@ -239,24 +230,27 @@ test('sound and the wake lock follow the foreground; one finger counts; a link o
     const device = await Device.start(t, smallPhone);
     const {page, context, devTools} = device;
     await page.addInitScript(overhear);
+    await page.addInitScript(overhearSound);
     await device.open();
     await device.reachMenu(flag);
     const state = () => page.evaluate(() => ({
-        loops: heard.sources.map(source => source.loop),
+        effects: heard.effects.length,
+        music: heard.pieces.length > 0,
+        stops: heard.stops,
         sound: heard.music.context.state,
         volume: heard.music.gain.value,
-        locks: heard.locks.length,
+        locks: locks.length,
     }));
     // The splash, which the first tap set off, sounded; the music started once and goes on.
+    const started = {effects: 1, music: true, stops: 0};
     for (const [hidden, expected] of [[false, {sound: 'running', volume: 1, locks: 1}],
                                       [true, {sound: 'suspended', volume: 0, locks: 1}],
                                       [false, {sound: 'running', volume: 1, locks: 2}]]) {
         await page.evaluate(value => setHidden(value), hidden);
-        await eventually(async () => {
-            const {loops, ...rest} = await state();
-            assert.deepEqual([loops, rest], [[false, true], expected]);
-        });
+        await eventually(async () => assert.deepEqual(await state(), {...started, ...expected}));
     }
+    const pieces = await page.evaluate(() => heard.pieces.length);
+    await eventually(async () => assert.ok(await page.evaluate(() => heard.pieces.length) > pieces));
 
     // A pinch whose second finger lands on a button neither zooms nor presses it.
     const menu = await device.reading();
@@ -288,15 +282,6 @@ function refuseOgg(oggAnswer) {
     };
 }
 
-/** Runs in the page: sound at the rate of most phones, to which every sound is resampled. */
-function atPhoneRate() {
-    window.AudioContext = class extends AudioContext {
-        constructor(options) {
-            super({...options, sampleRate: 48_000});
-        }
-    };
-}
-
 /** An MP3 without its first frame, which tells the decoder how much silence the encoder added: some keep it. */
 function untagged(mp3) {
     const kilobitsASecond = [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320][mp3[2] >> 4];
@@ -304,23 +289,12 @@ function untagged(mp3) {
     return mp3.subarray(Math.floor(144_000 * kilobitsASecond / 44_100) + padding);
 }
 
-/** Runs in the page: what the effect and the looping track that played sound like where they begin and repeat. */
-function listen() {
-    const level = samples => 10 * Math.log10(samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
-    const moment = (buffer, seconds, length = 0.02) => {
-        const at = Math.round(seconds * buffer.sampleRate);
-        return buffer.getChannelData(0).slice(at, at + Math.round(length * buffer.sampleRate));
-    };
-    const [effect, music] = heard.sources;
-    const loopEnd = music.loopEnd || music.buffer.duration;
-    const [start, repeat] = [moment(music.buffer, music.loopStart), moment(music.buffer, loopEnd)];
-    return {
-        loops: heard.sources.map(source => source.loop),
-        effectStart: level(moment(effect.buffer, effect.offset, 0.005)),
-        musicStart: level(start),
-        // The music after its end, as it would have gone on, against the music that follows instead.
-        seam: level(start.map((sample, index) => sample - (repeat[index] ?? 0))) - level(start),
-    };
+/** Runs in the page: how loud the first tap's effect is where it starts. */
+function effectStart() {
+    const [{buffer, offset}] = heard.effects;
+    const at = Math.round(offset * buffer.sampleRate);
+    const samples = buffer.getChannelData(0).slice(at, at + Math.round(0.005 * buffer.sampleRate));
+    return 10 * Math.log10(samples.reduce((sum, sample) => sum + sample * sample, 0) / samples.length);
 }
 
 test('where Ogg cannot be decoded, the MP3 copies are played at once, loop without a gap, and are kept', async t => {
@@ -331,6 +305,7 @@ test('where Ogg cannot be decoded, the MP3 copies are played at once, loop witho
     ]) {
         const device = await Device.start(t, smallPhone);
         const {page, host} = device;
+        // The effects' MP3s tell their delay; the music's pieces never do, so every decoder keeps it there.
         if (decoderKeepsDelay)
             host.alter = (path, content) => path.endsWith('.mp3') ? untagged(content) : content;
         if (!offline)
@@ -338,18 +313,22 @@ test('where Ogg cannot be decoded, the MP3 copies are played at once, loop witho
         if (phoneRate)
             await page.addInitScript(atPhoneRate);
         await page.addInitScript(refuseOgg, oggAnswer);
-        await page.addInitScript(overhear);
+        await page.addInitScript(overhearSound);
         await device.open();
         await device.reachMenu(flag);
         const sent = () => new Set(host.sent.map(({path}) => path).filter(path => /^ast\/(sounds|mp3)\//.test(path)));
-        await eventually(async () => {
-            const {loops, effectStart, musicStart, seam} = await page.evaluate(listen);
-            // The first tap's effect sounds from its first moment, and the music repeats what it would have played.
-            assert.deepEqual(loops, [false, true]);
-            assert.ok(effectStart > -40 && musicStart > -50, `${effectStart}, ${musicStart} dB`);
-            assert.ok(seam < -12, `the music after the seam differs by ${seam} dB`);
-        });
-        assert.ok(sent().has('ast/mp3/splashSound.mp3') && sent().has('ast/mp3/musicMenu.mp3'));
+        // The first tap's effect sounds from its first moment; the music plays, and joins its pieces and its loop
+        // without a gap or a click, whatever the decoder's delay.
+        await eventually(async () => assert.deepEqual(await page.evaluate(() => [heard.effects.length,
+                                                                                 heard.pieces.length > 0]), [1, true]));
+        const level = await page.evaluate(effectStart);
+        assert.ok(level > -40, `${level} dB`);
+        const music = await page.evaluate(joints, menuTrack('mp3'));
+        assert.ok(music.start > -50, `${music.start} dB`);
+        assert.ok(music.joints >= music.pieces, `${music.joints} joints`);
+        assert.ok(music.seam < -12 && music.step < 1.5, `the music after a joint differs by ${music.seam} dB, ` +
+                  `and steps ${music.step} times as far as its own steps`);
+        assert.ok(sent().has('ast/mp3/splashSound.mp3') && sent().has(menuTrack('mp3')));
 
         if (offline) {
             await device.keptOffline();
@@ -377,7 +356,7 @@ test('where Ogg cannot be decoded, the MP3 copies are played at once, loop witho
 
 test('a browser that cannot decode the sounds plays in silence', async t => {
     const device = await Device.start(t, smallPhone);
-    device.host.alter = (path, content) => /\.(ogg|mp3)$/.test(path) ? Buffer.from('not a sound') : content;
+    device.host.alter = (path, content) => /\.(ogg|mp3|pieces)$/.test(path) ? Buffer.from('not a sound') : content;
     await device.context.addInitScript(() => delete Navigator.prototype.serviceWorker);
     await device.openSlots(flag);
     await startGame(device, await spanish(t));

@@ -1,13 +1,16 @@
 import {fetchFile} from './downloads.js';
+import {LoopedTrack} from './looped_track.js';
 
 /** An effect that takes more milliseconds than this to arrive no longer belongs to what caused it. */
 const longestDelay = 1500;
 /** Some MP3 decoders put the encoder's delay, less than this many seconds of near silence, in front of a sound. */
 const longestEncoderDelay = 0.1;
 
-/** The baked MP3 copy of an Ogg sound, and the file of where its loops lie. */
-const mp3Of = path => path.replace(/^ast\/sounds\/(\w+)\.ogg$/, 'ast/mp3/$1.mp3');
-const mp3Loops = 'ast/mp3/loops.json';
+/** The folder of the sounds in that encoding. */
+const folderOf = mp3 => mp3 ? 'mp3' : 'sounds';
+/** The program names a sound's Ogg. An effect's MP3 copy lies in its own folder, and each track comes in pieces. */
+const effectFile = (path, mp3) => path.replace(/^ast\/sounds\/(\w+)\.ogg$/, mp3 ? 'ast/mp3/$1.mp3' : '$&');
+const trackFile = (path, mp3) => path.replace(/^ast\/sounds\/(\w+)\.ogg$/, `ast/${folderOf(mp3)}/$1.pieces`);
 
 function playsOgg() {
     return document.createElement('audio').canPlayType('audio/ogg; codecs=vorbis') !== '';
@@ -32,7 +35,6 @@ export class Audio {
     #track = null;
     #effects = new Map();
     #mp3 = !playsOgg();
-    #loops = null;
 
     /** Told when an Ogg failed to decode, and the MP3s are played from then on. */
     onMp3 = () => {};
@@ -46,7 +48,7 @@ export class Audio {
 
     /** The folder of the sounds that this browser plays. */
     get soundFolder() {
-        return this.#mp3 ? 'mp3' : 'sounds';
+        return folderOf(this.#mp3);
     }
 
     /** Called at every tap: a phone call can stop the sound at any time. */
@@ -63,25 +65,27 @@ export class Audio {
         if (!this.#context)
             return;
         const asked = performance.now();
-        if (!this.#effects.has(path))
-            this.#effects.set(path, this.#load(path));
+        if (!this.#effects.has(path)) {
+            this.#effects.set(path, this.#load(path, effectFile, async (file, mp3) => (
+                {buffer: await this.#context.decodeAudioData(await file.arrayBuffer()), mp3})));
+        }
         const sound = await this.#effects.get(path);
-        if (!sound)
+        if (!sound) {
             this.#effects.delete(path);
-        else if (performance.now() - asked < longestDelay)
-            this.#play(sound, this.#context.destination, sound.mp3 ? attackOf(sound.buffer) : 0);
+        } else if (performance.now() - asked < longestDelay) {
+            const source = new AudioBufferSourceNode(this.#context, {buffer: sound.buffer});
+            source.connect(this.#context.destination);
+            source.start(0, sound.mp3 ? attackOf(sound.buffer) : 0);
+        }
     }
 
-    /** A decoded track is large, so only the playing one is kept. */
+    /** The track that played before stops, and lets its pieces go. */
     async playMusic(path) {
         if (!this.#context)
             return;
-        this.#track?.source?.stop();
-        const track = this.#track = {};
-        const sound = await this.#load(path);
-        const loop = sound?.mp3 ? await this.#loopOf(path) : {};
-        if (sound && track === this.#track)
-            track.source = this.#play({buffer: sound.buffer, loop: true, ...loop}, this.#musicGain);
+        this.#track?.stop();
+        const track = this.#track = new LoopedTrack(this.#context, this.#musicGain);
+        await this.#load(path, trackFile, file => track.play(file));
     }
 
     setMusicVolume(volume) {
@@ -90,14 +94,15 @@ export class Audio {
             this.#musicGain.gain.value = volume;
     }
 
-    /** The decoded sound, and whether it is the MP3 copy. */
-    async #load(path) {
+    /** What `use` makes of the sound's file in the encoding that this browser plays, given whether it is MP3; null if
+     *  it cannot be fetched or decoded. */
+    async #load(path, fileOf, use) {
         const mp3 = this.#mp3;
-        const file = mp3 ? mp3Of(path) : path;
+        const file = fileOf(path, mp3);
         let data;
         try {
-            data = await (await fetchFile(file)).arrayBuffer();
-            return {buffer: await this.#context.decodeAudioData(data), mp3};
+            data = await fetchFile(file);
+            return await use(data, mp3);
         } catch (error) {
             // Only an Ogg that came whole and still failed is worth its MP3 copy.
             if (mp3 || !data) {
@@ -110,23 +115,6 @@ export class Audio {
             this.#mp3 = true;
             this.onMp3();
         }
-        return this.#load(path);
-    }
-
-    /** An MP3 track holds its loop and a little more, since a decoder may put silence in front. */
-    async #loopOf(path) {
-        this.#loops ??= fetchFile(mp3Loops).then(file => file.text()).then(JSON.parse).catch(error => {
-            console.warn(`cannot read ${mp3Loops}: ${error.message}`);
-            this.#loops = null;
-            return {};
-        });
-        return (await this.#loops)[path.match(/(\w+)\.ogg$/)[1]] ?? {};
-    }
-
-    #play({buffer, loop = false, loopStart = 0, loopEnd = 0}, output, offset = 0) {
-        const source = new AudioBufferSourceNode(this.#context, {buffer, loop, loopStart, loopEnd});
-        source.connect(output);
-        source.start(0, offset);
-        return source;
+        return this.#load(path, fileOf, use);
     }
 }
