@@ -1,3 +1,4 @@
+import {letGoOf} from './buffers.js';
 import {notices} from './notices.js';
 
 /** A connection that is silent for this many milliseconds counts as broken. */
@@ -38,12 +39,6 @@ function passTurn() {
         --sending;
 }
 
-/** Gives the buffer's memory back at once, where the collector would leave it for a while: it is left empty. */
-export function letGoOf(buffer) {
-    if (!buffer.detached)
-        buffer.transfer?.(0);
-}
-
 /** One attempt at a file, as a Blob. `onBytes` is told the length of each piece that arrives. */
 export async function fetchFile(path, onBytes = () => {}, needed = false) {
     await takeTurn(needed);
@@ -72,7 +67,7 @@ async function fetchWatched(path, onBytes) {
             onBytes(piece.value.length);
         }
         const file = new Blob(pieces);
-        pieces.forEach(piece => letGoOf(piece.buffer));
+        letGoOf(...pieces.map(piece => piece.buffer));
         return file;
     } finally {
         clearTimeout(timer);

@@ -1,4 +1,5 @@
-import {download, letGoOf} from './downloads.js';
+import {letGoOf} from './buffers.js';
+import {download} from './downloads.js';
 
 export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
@@ -9,11 +10,13 @@ const measuringSize = 2000;
 const [cos, sin] = [Math.cos(1e-3), Math.sin(1e-3)];
 
 export const cssColor = color => `#${color.toString(16).padStart(6, '0')}`;
-/** The face keeps a copy of the bytes. */
+/** A loaded face keeps a copy of the bytes. */
 async function fontFace(name, bytes) {
-    const face = new FontFace(`kaldermoor-${name}`, bytes, {weight: 700});
-    letGoOf(bytes);
-    return face.load();
+    try {
+        return await new FontFace(`kaldermoor-${name}`, bytes, {weight: 700}).load();
+    } finally {
+        letGoOf(bytes);
+    }
 }
 const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kaldermoor-chinese, sans-serif`;
 

@@ -2,6 +2,7 @@
 // takes 1.5 MB. The file begins with its index, a line of JSON: the rate, the margin that each piece has of the music
 // on either side, the length of the bytes that every piece begins with (the head), and each piece's frames and bytes.
 // Two buffers hold the piece that sounds and the next in turn, so that no decoded piece waits for the collector.
+import {letGoOf} from './buffers.js';
 
 /** The index line is shorter than this many bytes. */
 const indexRoom = 4096;
@@ -21,20 +22,6 @@ async function indexOf(file) {
         pieces: pieces.map(([frames, bytes]) => ({frames, bytes: file.slice(at, at += bytes)})),
         room: (Math.max(...pieces.map(([frames]) => frames)) + 2 * margin) / rate,
     };
-}
-
-/** Frees a buffer's samples at once, where the collector would take them only some while later: they are moved into
- *  a message that nobody reads. A browser that will not move them leaves them to the collector. */
-function release(buffer) {
-    const samples = Array.from({length: buffer.numberOfChannels}, (_, channel) => buffer.getChannelData(channel).buffer);
-    const {port1, port2} = new MessageChannel();
-    try {
-        port1.postMessage(null, samples);
-    } catch {
-        // The collector takes them.
-    }
-    port1.close();
-    port2.close();
 }
 
 export class LoopedTrack {
@@ -70,9 +57,9 @@ export class LoopedTrack {
         const {numberOfChannels, sampleRate} = decoded;
         const buffer = this.#buffers[number % 2] ??=
             new AudioBuffer({numberOfChannels, sampleRate, length: Math.ceil(room * sampleRate)});
-        for (let channel = 0; channel < numberOfChannels; ++channel)
-            buffer.copyToChannel(decoded.getChannelData(channel).subarray(0, buffer.length), channel);
-        release(decoded);
+        const samples = Array.from({length: numberOfChannels}, (_, channel) => decoded.getChannelData(channel));
+        samples.forEach((channel, number) => buffer.copyToChannel(channel.subarray(0, buffer.length), number));
+        letGoOf(...samples.map(channel => channel.buffer));
         return buffer;
     }
 
