@@ -1,8 +1,5 @@
-/** A canvas of that size to draw on, off the page where the browser has one that draws. */
+/** A canvas of that size to draw on, which the page does not show. */
 function blankCanvas(width, height) {
-    const offscreen = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : null;
-    if (offscreen?.getContext('2d'))
-        return offscreen;
     const canvas = document.createElement('canvas');
     [canvas.width, canvas.height] = [width, height];
     return canvas;
@@ -12,8 +9,9 @@ function blankCanvas(width, height) {
 const smallestCover = 256 * 256;
 
 /** A region of a page at the size of its place on the screen, resampled once at `quality`, and whether it hides what
- *  lies under it: a large one from a page without transparency. It is kept as a bitmap where the browser can make one
- *  at once, as a bitmap is the quickest to copy onto the screen. */
+ *  lies under it: a large one from a page without transparency. It stays on the canvas that it was drawn on: an
+ *  off-screen canvas, or a bitmap made of one, costs WebKit a second copy of the pixels and gives neither back, and a
+ *  canvas costs Chromium and Firefox less too. */
 export function resampled({bitmap, quality, opaque}, source, {width, height}, mirrored) {
     const canvas = blankCanvas(width, height);
     const context = canvas.getContext('2d');
@@ -21,8 +19,7 @@ export function resampled({bitmap, quality, opaque}, source, {width, height}, mi
     if (mirrored)
         context.setTransform(-1, 0, 0, 1, width, 0);
     context.drawImage(bitmap, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    const hides = opaque === true && width * height >= smallestCover;
-    return {picture: canvas.transferToImageBitmap?.() ?? canvas, opaque: hides};
+    return {picture: canvas, opaque: opaque === true && width * height >= smallestCover};
 }
 
 /** Whether a WebP file holds no transparency, by its header: then no picture cut from it does. */
@@ -62,7 +59,7 @@ export async function imageElementQuality() {
         context.fillStyle = color;
         context.fillRect(row % 2, row, 4 - row, 1);
     });
-    const file = await (stripes.convertToBlob?.() ?? new Promise(resolve => stripes.toBlob(resolve)));
+    const file = await new Promise(resolve => stripes.toBlob(resolve));
     const [image, bitmap] = await Promise.all([loadedImage(file), createImageBitmap(file)]);
     // Larger and smaller, as a browser may choose its filter by the scale.
     const drawn = (source, quality) => [7, 3].map(side => {
