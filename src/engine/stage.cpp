@@ -17,8 +17,6 @@ void Stage::setViewport(const PixelRect& viewport) {
     viewport_ = viewport;
     root_->moveTo(viewport.x, viewport.y);
     wholeScreenStale_ = true;
-    // The canvas may have let go of what it prepared for the old size.
-    looks_.clear();
 }
 
 void Stage::setColor(Color color) {
@@ -39,10 +37,6 @@ void Stage::draw() {
     std::swap(shown_, next_);
 
     Canvas& canvas = platform().canvas;
-    if (nextLooks_ != looks_) {
-        std::swap(looks_, nextLooks_);
-        looks_.prepare(canvas);
-    }
     const PixelRect screen = {0, 0, canvas.size().width, canvas.size().height};
     const std::vector<PixelRect> changes =
         shown_.changesSince(next_, viewport_.intersection(screen), canvas.pixelsPerArea());
@@ -50,6 +44,12 @@ void Stage::draw() {
         redraw({screen});
     else if (!changes.empty())
         redraw(changes);
+    // After the frame, so that what it needs comes first.
+    if (nextLooks_ != looks_ || canvas.preparedRound() != looksRound_) {
+        std::swap(looks_, nextLooks_);
+        looksRound_ = canvas.preparedRound();
+        looks_.prepare(canvas);
+    }
 }
 
 void Stage::redraw(const std::vector<PixelRect>& areas) {

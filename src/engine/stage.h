@@ -47,5 +47,6 @@ private:
     /// What the widgets on the screen show when touched, as their pressed looks: a tap shows it at once.
     DisplayList looks_;
     DisplayList nextLooks_;
+    int looksRound_ = 0;
     bool wholeScreenStale_ = true;
 };

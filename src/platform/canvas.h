@@ -44,5 +44,7 @@ public:
     /// from its page at once. Drawn later, the picture is the same.
     virtual void prepare(const AtlasPage& /*page*/, const PixelRect& /*source*/, const PixelRect& /*target*/,
                          bool /*mirrored*/) {}
+    /// Changes whenever the canvas lets go of what it prepared, which is then to be prepared again.
+    virtual int preparedRound() const { return 0; }
     virtual void present(const std::vector<PixelRect>& changed) = 0;
 };

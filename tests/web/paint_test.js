@@ -143,6 +143,47 @@ test('what comes before a frame\'s first clip is drawn in the clip that stood be
     assert.deepEqual(colors, ['255,0,0', '0,0,255']);
 });
 
+/** Runs in the page: a frame that waits for its page, the program numbering its pictures afresh, and a look cut ahead
+ *  in the new numbering; answers the colours of the two pictures of the frame. */
+async function prepareWhileAFrameWaits() {
+    const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
+    const canvas = document.createElement('canvas');
+    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${100 / devicePixelRatio}px; ` +
+        `height: ${100 / devicePixelRatio}px`;
+    document.body.append(canvas);
+    const painted = (width, colors) => {
+        const page = document.createElement('canvas');
+        [page.width, page.height] = [width, 10];
+        const context = page.getContext('2d');
+        colors.forEach((color, index) => {
+            context.fillStyle = color;
+            context.fillRect(10 * index, 0, 10, 10);
+        });
+        return page;
+    };
+    const blue = await new Promise(resolve => painted(10, ['#00f']).toBlob(resolve));
+    const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
+    const screen = new Screen({listen: () => {}, call: () => {}, everyFrame: () => {}}, canvas, null, new Pages(), kinds);
+    // A page at hand, red then green, and one still to decode.
+    screen.keepPage(1, {bitmap: painted(20, ['#f00', '#0f0']), quality: 'high'});
+    screen.keepPage(2, {path: 'blue', file: blue, bitmap: null, quality: 'high', opaque: false, decoding: null});
+    const [clip, picture] = [0, 2];
+    // Picture 0 is the red half, picture 1 the blue page; then picture 0 is the green half.
+    screen.paint([clip, 0, 0, 100, 100, picture, 0, 1, 0, 0, 10, 10, 0, 0, 10, 10, 0, 1,
+                  picture, 1, 2, 0, 0, 10, 10, 30, 0, 10, 10, 0, 1]);
+    screen.forgetPictures();
+    screen.prepare([0, 1, 10, 0, 10, 10, 0, 0, 10, 10, 0]);
+    await screen.whenDrawn();
+    const drawn = canvas.getContext('2d');
+    return [[5, 5], [35, 5]].map(([x, y]) => [...drawn.getImageData(x, y, 1, 1).data.slice(0, 3)].join());
+}
+
+test('a look cut ahead while a frame waits for its page does not take the place of that frame\'s picture', async t => {
+    const device = await Device.start(t, phone);
+    await device.open();
+    assert.deepEqual(await device.page.evaluate(prepareWhileAFrameWaits), ['255,0,0', '0,0,255']);
+});
+
 test('a command of a kind that the page does not know stops the game with a message, and is not drawn', async t => {
     const device = await Device.start(t, phone);
     const {page} = device;

@@ -92,9 +92,14 @@ void WebCanvas::send() {
         call("forgetTexts");
     }
     if (pictures_.size() > mostPictures) {
-        pictures_.clear();
+        forgetPictures();
         call("forgetPictures");
     }
+}
+
+void WebCanvas::forgetPictures() {
+    pictures_.clear();
+    ++pictureRound_;
 }
 
 double WebFonts::advance(Typeface typeface, char32_t character) {

@@ -67,8 +67,9 @@ public:
     void prepare(const AtlasPage& page, const PixelRect& source, const PixelRect& target, bool mirrored) override;
     /// The browser shows what was drawn as soon as the script rests.
     void present(const std::vector<PixelRect>& /*changed*/) override { send(); }
+    int preparedRound() const override { return pictureRound_; }
     /// The page let its pictures go with the canvas's old size, and their numbers may start again.
-    void canvasChanged() { pictures_.clear(); }
+    void canvasChanged() { forgetPictures(); }
 
 private:
     /// The page's number, the region's corner, the size on screen, and whether it is mirrored.
@@ -80,6 +81,7 @@ private:
     void queue(Numbers... numbers) {
         (commands_.push_back(static_cast<double>(numbers)), ...);
     }
+    void forgetPictures();
     int pageNumber(const AtlasPage& page);
     int pictureNumber(int page, const PixelRect& source, const PixelRect& target, bool mirrored);
     int textNumber(const TextRun& run);
@@ -88,6 +90,8 @@ private:
     std::set<int> sentPages_;
     /// Each picture keeps its number, by which the page keeps it resampled.
     std::map<PictureKey, int> pictures_;
+    /// Counts the times that the numbering of pictures started again.
+    int pictureRound_ = 0;
     /// Each text described to the page keeps its number until there are too many, as numbers change every turn.
     std::map<TextKey, int> texts_;
 };

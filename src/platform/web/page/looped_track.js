@@ -83,7 +83,8 @@ export class LoopedTrack {
             }
         } finally {
             await endOfLast;
-            this.#buffers.forEach(release);
+            letGoOf(...this.#buffers.flatMap(buffer => Array.from(
+                {length: buffer.numberOfChannels}, (_, channel) => buffer.getChannelData(channel).buffer)));
         }
     }
 

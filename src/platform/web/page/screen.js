@@ -101,10 +101,16 @@ export class Screen {
         this.#frames.add(() => this.#drawn(frame));
     }
 
-    /** Cuts a picture that a tap may show, once its page is decoded, without holding up any frame. */
+    /** Cuts a picture that a tap may show, once the frames sent before are drawn, in the numbers that they drew with,
+     *  and once its page is decoded, without holding up any frame. */
     prepare(numbers) {
-        if (!document.hidden)
-            this.#sprites.ready(readPicture(numbers, this.#pageNumbers));
+        if (document.hidden)
+            return;
+        const picture = readPicture(numbers, this.#pageNumbers);
+        this.#frames.add(() => {
+            this.#sprites.ready(picture);
+            return [];
+        });
     }
 
     /** Resolves once the frames sent so far are on the screen, or were given up for a new size or the background;
