@@ -113,7 +113,8 @@ test('storage that is full or refused is a failed write with its notice, and the
     await startGame(device, strings);
     await device.endTurn();
     await device.closeDialogs();
-    await device.setSlot('an older, shorter save');
+    // The game's own save: another's in its place would be kept aside first, which a full storage cannot.
+    const saved = await device.slot();
     await device.page.evaluate(() => {
         for (let size = 1 << 22, key = 0; size >= 1; ++key) {
             try {
@@ -126,7 +127,7 @@ test('storage that is full or refused is a failed write with its notice, and the
     await device.tap(places.endTurn);
     await device.sees(saveFailed);
     await device.shot('storage-full');
-    assert.equal(await device.slot(), 'an older, shorter save');
+    assert.equal(await device.slot(), saved);
 
     // That text is damaged as a save: a new game in its slot must not wipe it out.
     await device.page.evaluate(() => localStorage.clear());
