@@ -140,7 +140,9 @@ void Record::set(const std::string& key, const json& value) {
 void Record::flush() {
     if (changed_ && seen_.unknown)
         catchUp();
-    changed_ = changed_ && !replace(*data_);
+    // What still cannot be read is neither replaced nor set aside: the changes wait for it.
+    if (changed_ && !seen_.unknown)
+        changed_ = !replace(*data_);
 }
 
 // What could not be read was never taken in: once it can be, it is, and what was set since goes on top of it.

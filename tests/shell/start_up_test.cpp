@@ -136,9 +136,8 @@ TEST_F(StartUp, MilestonesReachedWhileTheirRecordCannotBeReadJoinWhatItHoldsOnce
     launch();
     game->frames(2 * framesPerSecond);
     EXPECT_EQ(storage.records["stat"], R"({"milestone4done":true})");
-    EXPECT_THAT(
-        std::exchange(game->device().warnings, {}),
-        ElementsAre(testing::HasSubstr("stat cannot be read"), testing::HasSubstr("stat could not be written")));
+    // Nothing is tried while it cannot be read, which could set it aside as it turns readable.
+    EXPECT_THAT(std::exchange(game->device().warnings, {}), ElementsAre(testing::HasSubstr("stat cannot be read")));
 
     storage.unreadable.clear();
     game->frames(framesPerSecond);
