@@ -4,6 +4,9 @@
 // Two buffers hold the piece that sounds and the next in turn, so that no decoded piece waits for the collector.
 import {letGoOf} from './buffers.js';
 
+/** Each channel's samples of a decoded sound. */
+const channelsOf = buffer => Array.from({length: buffer.numberOfChannels}, (_, channel) => buffer.getChannelData(channel));
+
 /** The index line is shorter than this many bytes. */
 const indexRoom = 4096;
 /** Seconds over which a piece fades into the next, within their margins, so that no step is heard between them. */
@@ -57,7 +60,7 @@ export class LoopedTrack {
         const {numberOfChannels, sampleRate} = decoded;
         const buffer = this.#buffers[number % 2] ??=
             new AudioBuffer({numberOfChannels, sampleRate, length: Math.ceil(room * sampleRate)});
-        const samples = Array.from({length: numberOfChannels}, (_, channel) => decoded.getChannelData(channel));
+        const samples = channelsOf(decoded);
         samples.forEach((channel, number) => buffer.copyToChannel(channel.subarray(0, buffer.length), number));
         letGoOf(...samples.map(channel => channel.buffer));
         return buffer;
@@ -83,8 +86,7 @@ export class LoopedTrack {
             }
         } finally {
             await endOfLast;
-            letGoOf(...this.#buffers.flatMap(buffer => Array.from(
-                {length: buffer.numberOfChannels}, (_, channel) => buffer.getChannelData(channel).buffer)));
+            letGoOf(...this.#buffers.flatMap(channelsOf).map(channel => channel.buffer));
         }
     }
 
