@@ -1,3 +1,5 @@
+import {context2d} from './drawn_where.js';
+
 /** The size that the page gives the canvas, with one pixel for each of the device's. */
 export function wantedSize(canvas) {
     const {width, height} = canvas.getBoundingClientRect();
@@ -11,9 +13,9 @@ export function wantedSize(canvas) {
 export function resize(canvas, [width, height]) {
     const last = document.createElement('canvas');
     [last.width, last.height] = [canvas.width, canvas.height];
-    last.getContext('2d').drawImage(canvas, 0, 0);
+    context2d(last).drawImage(canvas, 0, 0);
     [canvas.width, canvas.height] = [width, height];
-    canvas.getContext('2d').drawImage(last, 0, 0, width, height);
+    context2d(canvas).drawImage(last, 0, 0, width, height);
     // Some browsers give a canvas's memory back only when it is emptied.
     last.width = last.height = 0;
 }

@@ -1,5 +1,6 @@
 import {letGoOf} from './buffers.js';
 import {download} from './downloads.js';
+import {context2d} from './drawn_where.js';
 
 export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
@@ -66,7 +67,7 @@ export class Fonts {
         const picture = document.createElement('canvas');
         picture.width = Math.ceil(pen) + margin;
         picture.height = ascent + Math.ceil(0.15 * size) + margin;
-        const context = Object.assign(picture.getContext('2d'), {
+        const context = Object.assign(context2d(picture), {
             font: cssFont(typeface, size),
             textRendering: 'geometricPrecision',
             fillStyle: cssColor(color),

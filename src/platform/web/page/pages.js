@@ -1,4 +1,5 @@
-import {holdsNoAlpha, imageElementQuality, loadedImage} from './resampling.js';
+import {decoded, forgetDecoded, loadedImage} from './drawn_where.js';
+import {holdsNoAlpha, imageElementQuality} from './resampling.js';
 
 /** Longer than any animation holds one of its pictures. */
 const framesAPageIsKept = 30;
@@ -24,7 +25,7 @@ export class Pages {
             await loadedImage(file);
             page.quality = await (this.#singleQuality ??= imageElementQuality().catch(() => 'high'));
         } else {
-            (await createImageBitmap(file)).close();
+            forgetDecoded(await decoded(file));
         }
         return page;
     }
@@ -67,10 +68,10 @@ export class Pages {
     async #decodeFile(page) {
         const releases = this.#releases;
         try {
-            const bitmap = await createImageBitmap(page.file);
+            const bitmap = await decoded(page.file);
             // Unless every page was let go meanwhile, or the page is in the background.
             if (releases !== this.#releases || document.hidden) {
-                bitmap.close();
+                forgetDecoded(bitmap);
             } else {
                 page.bitmap = bitmap;
                 this.#decoded.set(page, 0);
@@ -84,7 +85,7 @@ export class Pages {
     }
 
     #forget(page) {
-        page.bitmap.close();
+        forgetDecoded(page.bitmap);
         page.bitmap = null;
         this.#decoded.delete(page);
     }

@@ -1,9 +1,4 @@
-/** A canvas of that size to draw on, which the page does not show. */
-function blankCanvas(width, height) {
-    const canvas = document.createElement('canvas');
-    [canvas.width, canvas.height] = [width, height];
-    return canvas;
-}
+import {blankCanvas, context2d, decoded, forgetDecoded, loadedImage} from './drawn_where.js';
 
 /** Below this many pixels, skipping what a picture hides costs more than it saves. */
 const smallestCover = 256 * 256;
@@ -14,7 +9,7 @@ const smallestCover = 256 * 256;
  *  canvas costs Chromium and Firefox less too. */
 export function resampled({bitmap, quality, opaque}, source, {width, height}, mirrored) {
     const canvas = blankCanvas(width, height);
-    const context = canvas.getContext('2d');
+    const context = context2d(canvas);
     context.imageSmoothingQuality = quality;
     if (mirrored)
         context.setTransform(-1, 0, 0, 1, width, 0);
@@ -35,18 +30,6 @@ export async function holdsNoAlpha(file) {
     return chunk === 'VP8X' && (header.getUint8(20) & 0x10) === 0;
 }
 
-/** Resolves once the file's header is read: the image element stays compressed while it is not drawn, and keeps
- *  what it read without the file's address. */
-export function loadedImage(file) {
-    const address = URL.createObjectURL(file);
-    return new Promise((resolve, reject) => {
-        const image = new Image();
-        image.onload = () => resolve(image);
-        image.onerror = () => reject(new Error('it is not a picture'));
-        image.src = address;
-    }).finally(() => URL.revokeObjectURL(address));
-}
-
 /**
  * Each browser draws an image element at a quality of its own, whatever the context asks, and a bitmap at the one
  * asked. Single pictures keep the look that this browser gives an image element: they are drawn from bitmaps at the
@@ -54,22 +37,22 @@ export function loadedImage(file) {
  */
 export async function imageElementQuality() {
     const stripes = blankCanvas(4, 4);
-    const context = stripes.getContext('2d');
+    const context = context2d(stripes);
     ['#f00', '#0f08', '#00f', '#fff'].forEach((color, row) => {
         context.fillStyle = color;
         context.fillRect(row % 2, row, 4 - row, 1);
     });
     const file = await new Promise(resolve => stripes.toBlob(resolve));
-    const [image, bitmap] = await Promise.all([loadedImage(file), createImageBitmap(file)]);
+    const [image, bitmap] = await Promise.all([loadedImage(file), decoded(file)]);
     // Larger and smaller, as a browser may choose its filter by the scale.
     const drawn = (source, quality) => [7, 3].map(side => {
-        const target = blankCanvas(side, side).getContext('2d');
+        const target = context2d(blankCanvas(side, side));
         target.imageSmoothingQuality = quality;
         target.drawImage(source, 0, 0, 4, 4, 0, 0, side, side);
         return target.getImageData(0, 0, side, side).data.join();
     }).join();
     const element = drawn(image, 'high');
     const quality = ['high', 'medium', 'low'].find(quality => drawn(bitmap, quality) === element) ?? 'high';
-    bitmap.close();
+    forgetDecoded(bitmap);
     return quality;
 }

@@ -1,4 +1,5 @@
 import {fillDevice, resize, wantedSize} from './canvas_size.js';
+import {context2d} from './drawn_where.js';
 import {cssColor} from './fonts.js';
 import {readFrame, readPicture} from './frame_commands.js';
 import {Frames} from './frames.js';
@@ -32,7 +33,7 @@ export class Screen {
         this.#run = run;
         this.#sprites = new Sprites(fonts, pages);
         this.#frames = new Frames(needed => pages.decode(needed), message => run.fail(message));
-        this.#context = canvas.getContext('2d', {alpha: false});
+        this.#context = context2d(canvas, {alpha: false});
         this.#measure();
         // A page is let go only once no frame waits for it.
         run.everyFrame(() => this.#frames.waiting || pages.age());

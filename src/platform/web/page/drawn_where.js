@@ -1,0 +1,55 @@
+/**
+ * WebKit draws a canvas with the graphics library, and keeps what each picture decoded for it held, in memory that it
+ * does not give back: a visit of every screen of the game grew its page by hundreds of mebibytes. Drawn on the
+ * processor instead, from pages decoded by image elements that are let go at once, it holds only what the page keeps.
+ * Chromium and Firefox hold an image element's pixels long after it is let go, and give a closed bitmap's back, so
+ * they draw as they choose, from bitmaps.
+ */
+const onProcessor = navigator.vendor === 'Apple Computer, Inc.';
+
+/** The canvas's context, drawn where this browser holds least. */
+export function context2d(canvas, options = {}) {
+    return canvas.getContext('2d', {...options, willReadFrequently: onProcessor});
+}
+
+/** A canvas of that size, which the page does not show. */
+export function blankCanvas(width, height) {
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [width, height];
+    return canvas;
+}
+
+/** The file decoded, to draw from: a bitmap, or a canvas on the processor where this browser draws there. */
+export async function decoded(file) {
+    if (!onProcessor)
+        return createImageBitmap(file);
+    const image = await loadedImage(file);
+    try {
+        await image.decode();
+        const canvas = blankCanvas(image.naturalWidth, image.naturalHeight);
+        context2d(canvas).drawImage(image, 0, 0);
+        return canvas;
+    } finally {
+        image.src = '';
+    }
+}
+
+/** Gives back what a decoded file holds. Some browsers give a canvas's memory back only when it is emptied. */
+export function forgetDecoded(picture) {
+    if (picture instanceof ImageBitmap)
+        picture.close();
+    else
+        picture.width = picture.height = 0;
+}
+
+/** Resolves once the file's header is read: the image element stays compressed while it is not drawn, and keeps
+ *  what it read without the file's address. */
+export function loadedImage(file) {
+    const address = URL.createObjectURL(file);
+    return new Promise((resolve, reject) => {
+        const image = new Image();
+        image.onload = () => resolve(image);
+        image.onerror = () => reject(new Error('it is not a picture'));
+        image.src = address;
+    }).finally(() => URL.revokeObjectURL(address));
+}
