@@ -23,7 +23,8 @@ function noteDrawing() {
     };
 }
 
-// Drawn with the graphics library, WebKit kept what every decoded page had held: hundreds of mebibytes on a phone.
+// Drawn with the graphics library, WebKit kept what every decoded page had held: hundreds of mebibytes at a
+// phone's pixels.
 test('WebKit decodes no page into a bitmap, and draws every canvas on the processor', async t => {
     const webkit = await WebKit.start(t, {viewport: {width: 844, height: 390}, locale: 'en-GB'});
     await webkit.open();
@@ -34,4 +35,7 @@ test('WebKit decodes no page into a bitmap, and draws every canvas on the proces
     const {bitmaps, onProcessor} = await webkit.evaluate(() => window.drawing);
     assert.equal(bitmaps, 0);
     assert.ok(onProcessor.length > 0 && onProcessor.every(Boolean), `${onProcessor}`);
+    const screenOnProcessor = () => document.getElementById('screen').getContext('2d').getContextAttributes()
+        .willReadFrequently;
+    assert.equal(await webkit.evaluate(screenOnProcessor), true);
 });

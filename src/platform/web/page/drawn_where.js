@@ -9,7 +9,7 @@ const onProcessor = navigator.vendor === 'Apple Computer, Inc.';
 
 /** The canvas's context, drawn where this browser holds least. */
 export function context2d(canvas, options = {}) {
-    return canvas.getContext('2d', {...options, willReadFrequently: onProcessor});
+    return canvas.getContext('2d', onProcessor ? {...options, willReadFrequently: true} : options);
 }
 
 /** A canvas of that size, which the page does not show. */

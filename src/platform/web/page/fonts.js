@@ -23,7 +23,7 @@ const cssFont = (typeface, size) => `bold ${size}px kaldermoor-${typeface}, kald
 
 /** Measures and draws text. Characters are placed one by one, without kerning, just as the game measured them. */
 export class Fonts {
-    #ruler = document.createElement('canvas').getContext('2d');
+    #ruler = context2d(document.createElement('canvas'));
     #advances = new Map();
 
     /** Characters measured before a font arrives are measured again. */
