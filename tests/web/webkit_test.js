@@ -8,9 +8,19 @@ import {WebKit} from './engines.js';
 
 testEngine(WebKit);
 
-/** Runs in the page: counts the bitmaps decoded from here on, and whether each new canvas draws on the processor. */
+/** Runs in the page: counts the bitmaps decoded from here on, the most pictures decoded at once, and whether each new
+ *  canvas draws on the processor. */
 function noteDrawing() {
-    window.drawing = {bitmaps: 0, onProcessor: []};
+    window.drawing = {bitmaps: 0, onProcessor: [], decoding: 0, mostAtOnce: 0};
+    const {decode: decodeImage} = HTMLImageElement.prototype;
+    HTMLImageElement.prototype.decode = async function () {
+        drawing.mostAtOnce = Math.max(drawing.mostAtOnce, ++drawing.decoding);
+        try {
+            return await decodeImage.call(this);
+        } finally {
+            --drawing.decoding;
+        }
+    };
     const {createImageBitmap: decode} = window;
     window.createImageBitmap = (...sources) => {
         ++drawing.bitmaps;
@@ -25,15 +35,17 @@ function noteDrawing() {
 
 // Drawn with the graphics library, WebKit kept what every decoded page had held: hundreds of mebibytes at a
 // phone's pixels.
-test('WebKit decodes no page into a bitmap, and draws every canvas on the processor', async t => {
+test('WebKit decodes no page into a bitmap, one page at a time, and draws every canvas on the processor', async t => {
     const webkit = await WebKit.start(t, {viewport: {width: 844, height: 390}, locale: 'en-GB'});
     await webkit.open();
     await webkit.reachMenu(places.spanish);
     await webkit.evaluate(noteDrawing);
     await webkit.newVillage();
     await webkit.tap(bar.research, bar.buildings, bar.evolution, bar.village);
-    const {bitmaps, onProcessor} = await webkit.evaluate(() => window.drawing);
+    const {bitmaps, onProcessor, mostAtOnce} = await webkit.evaluate(() => window.drawing);
     assert.equal(bitmaps, 0);
+    // Its heap keeps the most that it held, and a screen's pages decoded at once raised that by one each.
+    assert.equal(mostAtOnce, 1);
     assert.ok(onProcessor.length > 0 && onProcessor.every(Boolean), `${onProcessor}`);
     const screenOnProcessor = () => document.getElementById('screen').getContext('2d').getContextAttributes()
         .willReadFrequently;

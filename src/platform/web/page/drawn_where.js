@@ -19,10 +19,21 @@ export function blankCanvas(width, height) {
     return canvas;
 }
 
-/** The file decoded, to draw from: a bitmap, or a canvas on the processor where this browser draws there. */
-export async function decoded(file) {
+/** The decoding on the processor that is the last to begin. */
+let lastDecoding = Promise.resolve();
+
+/** The file decoded, to draw from: a bitmap, or a canvas on the processor where this browser draws there. On the
+ *  processor the files are decoded one at a time: WebKit's heap stays at the most that it ever held, and the pages of
+ *  a screen or a saved game decoded at once raised it by one each. */
+export function decoded(file) {
     if (!onProcessor)
         return createImageBitmap(file);
+    const decoding = lastDecoding.then(() => decodedOnProcessor(file));
+    lastDecoding = decoding.catch(() => {});
+    return decoding;
+}
+
+async function decodedOnProcessor(file) {
     const image = await loadedImage(file);
     try {
         await image.decode();
