@@ -19,6 +19,9 @@ export function blankCanvas(width, height) {
     return canvas;
 }
 
+/** Whether files are decoded one at a time. */
+export const decodesOneAtATime = onProcessor;
+
 /** The decoding on the processor that is the last to begin. */
 let lastDecoding = Promise.resolve();
 

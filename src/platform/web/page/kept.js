@@ -7,6 +7,8 @@ export class Kept {
     #clock = 0;
     #entries = new Map();
     #holding = false;
+    /** What stays whatever the total, until `unpin`. */
+    #pinned = new Set();
 
     constructor(capacity, cost) {
         this.#capacity = capacity;
@@ -41,8 +43,19 @@ export class Kept {
         }
     }
 
+    /** Keeps the thing that is there, whatever the total, until `unpin`. */
+    pin(key) {
+        this.#pinned.add(key);
+    }
+
+    unpin() {
+        this.#pinned.clear();
+        this.#makeRoom();
+    }
+
     /** Lets everything go, and keeps what comes up to a new total cost. */
     reset(capacity = this.#capacity) {
+        this.#pinned.clear();
         this.#entries.forEach(({kept}) => forget(kept));
         this.#entries.clear();
         this.#total = 0;
@@ -53,8 +66,8 @@ export class Kept {
     #makeRoom(newest) {
         if (this.#total <= this.#capacity)
             return;
-        const oldestFirst = [...this.#entries].filter(([, entry]) => entry !== newest).sort(
-            ([, one], [, other]) => one.used - other.used);
+        const oldestFirst = [...this.#entries].filter(([key, entry]) => entry !== newest && !this.#pinned.has(key))
+            .sort(([, one], [, other]) => one.used - other.used);
         for (const [key, {kept}] of oldestFirst) {
             if (this.#total <= this.#capacity)
                 break;

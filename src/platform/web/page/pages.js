@@ -58,6 +58,12 @@ export class Pages {
         }
     }
 
+    /** Lets go of the page, if it is decoded. */
+    letGoOf(page) {
+        if (this.#decoded.has(page))
+            this.#forget(page);
+    }
+
     /** Lets go of every decoded page. A page that failed is tried again when it is next needed. */
     release() {
         [...this.#decoded.keys()].forEach(page => this.#forget(page));

@@ -1,5 +1,5 @@
 import {fillDevice, resize, wantedSize} from './canvas_size.js';
-import {context2d} from './drawn_where.js';
+import {context2d, decodesOneAtATime} from './drawn_where.js';
 import {cssColor} from './fonts.js';
 import {readFrame, readPicture} from './frame_commands.js';
 import {Frames} from './frames.js';
@@ -120,12 +120,18 @@ export class Screen {
         return this.#frames.whenDone(then);
     }
 
-    /** Draws the frame, or returns the pages to decode first. */
+    /** Draws the frame, or returns the pages to decode first: where pages are decoded one at a time, one, once the
+     *  frame's pictures are cut from those that are decoded. */
     #drawn(frame) {
-        const needed = new Set(frame.filter(step => this.#sprites.waits(step)).map(({page}) => page));
-        if (needed.size > 0)
-            return [...needed];
+        const needed = [...new Set(frame.filter(step => this.#sprites.waits(step)).map(({page}) => page))];
+        if (needed.length > 0 && decodesOneAtATime) {
+            this.#sprites.cutWhileWaiting(frame);
+            return needed.slice(0, 1);
+        }
+        if (needed.length > 0)
+            return needed;
         this.#sprites.holding(() => this.#draw(frame));
+        this.#sprites.drawn();
         return [];
     }
 

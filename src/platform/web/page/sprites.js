@@ -42,6 +42,27 @@ export class Sprites {
         return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
     }
 
+    /** Cuts the pictures of a waiting frame from the pages that are decoded, lets those pages go, and keeps the
+     *  frame's pictures until `drawn`: where pages are decoded one at a time, a screen's pages are then never held
+     *  decoded together. */
+    cutWhileWaiting(frame) {
+        const cutFrom = new Set();
+        for (const step of frame.filter(({page}) => page)) {
+            if (!this.#pictures.has(step.picture) && step.page.bitmap) {
+                this.picture(step);
+                cutFrom.add(step.page);
+            }
+            if (this.#pictures.has(step.picture))
+                this.#pictures.pin(step.picture);
+        }
+        cutFrom.forEach(page => this.#pages.letGoOf(page));
+    }
+
+    /** A frame was drawn: the pictures kept for it may go. */
+    drawn() {
+        this.#pictures.unpin();
+    }
+
     /** Cuts a picture ahead, after its page is decoded, unless the pictures were let go meanwhile. */
     ready(picture, round = this.#rounds) {
         if (round !== this.#rounds || !picture.page || this.#pictures.has(picture.picture))
