@@ -53,18 +53,20 @@ test('WebKit decodes no page into a bitmap, one page at a time, and draws every 
 });
 
 /** Runs in the page: paints one frame of three squares, red, green and blue, each from a page of its own that is not
- *  decoded, and answers the most pages that were decoded at once, and the colours drawn. */
+ *  decoded, on a screen so small that its pictures overflow what it keeps, and answers the most pages that were
+ *  decoded at once, how often each was decoded, and the colours drawn. */
 async function paintFromThreePages() {
     const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
     const canvas = document.createElement('canvas');
     canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${30 / devicePixelRatio}px; ` +
-        `height: ${10 / devicePixelRatio}px`;
+        `height: ${5 / devicePixelRatio}px`;
     document.body.append(canvas);
     const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
     const run = {listen: () => {}, call: () => {}, everyFrame: () => {}};
     const screen = new Screen(run, canvas, null, new Pages(), kinds);
-    let [decoded, most] = [0, 0];
+    let [held, most] = [0, 0];
     const colors = ['#f00', '#0f0', '#00f'];
+    const decodes = colors.map(() => 0);
     for (const [index, color] of colors.entries()) {
         const square = Object.assign(document.createElement('canvas'), {width: 10, height: 10});
         Object.assign(square.getContext('2d'), {fillStyle: color}).fillRect(0, 0, 10, 10);
@@ -76,18 +78,21 @@ async function paintFromThreePages() {
                 return bitmap;
             },
             set bitmap(value) {
-                decoded += (value !== null) - (bitmap !== null);
-                most = Math.max(most, decoded);
+                decodes[index] += value !== null;
+                held += (value !== null) - (bitmap !== null);
+                most = Math.max(most, held);
                 bitmap = value;
             },
         });
     }
-    screen.clip({x: 0, y: 0, width: 30, height: 10});
+    screen.clip({x: 0, y: 0, width: 30, height: 5});
     // Each a picture: its number, its page, the square on the page, and where it goes, unmirrored and opaque.
     screen.paint(colors.flatMap((_, index) => [2, index + 1, index + 1, 0, 0, 10, 10, 10 * index, 0, 10, 10, 0, 1]));
-    await screen.whenDrawn();
-    const drawn = canvas.getContext('2d');
-    return {most, colors: [5, 15, 25].map(x => [...drawn.getImageData(x, 5, 1, 1).data.slice(0, 3)].join())};
+    const drawn = await Promise.race([screen.whenDrawn().then(() => true),
+                                      new Promise(resolve => setTimeout(() => resolve(false), 10_000))]);
+    const context = canvas.getContext('2d');
+    return {drawn, most, decodes,
+            colors: [5, 15, 25].map(x => [...context.getImageData(x, 2, 1, 1).data.slice(0, 3)].join())};
 }
 
 // The pages of a screen decoded together raised WebKit's heap, which stays at the most that it held, by one each.
@@ -96,6 +101,5 @@ test('in WebKit, a frame cuts its pictures from each page as it is decoded, and 
          const webkit = await WebKit.start(t, {viewport: {width: 844, height: 390}, locale: 'en-GB'});
          await webkit.open();
          assert.deepEqual(await webkit.evaluate(paintFromThreePages),
-                          {most: 1, colors: ['255,0,0', '0,255,0', '0,0,255']});
+                          {drawn: true, most: 1, decodes: [1, 1, 1], colors: ['255,0,0', '0,255,0', '0,0,255']});
      });
-

@@ -17,8 +17,8 @@ export class Frames {
         return this.#waiting.length > 0;
     }
 
-    /** Does `work` after what waits before it. `work` returns the pages that must be decoded before it can be done,
-     *  and none once it is done. */
+    /** Does `work` after what waits before it. `work` returns pages to decode before it is tried again, and none once
+     *  it is done. */
     add(work) {
         this.#waiting.push(work);
         if (this.#waiting.length === 1)

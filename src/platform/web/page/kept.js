@@ -7,7 +7,7 @@ export class Kept {
     #clock = 0;
     #entries = new Map();
     #holding = false;
-    /** What stays whatever the total, until `unpin`. */
+    /** What stays whatever the total, until `unpin` or `reset`. */
     #pinned = new Set();
 
     constructor(capacity, cost) {
@@ -43,7 +43,7 @@ export class Kept {
         }
     }
 
-    /** Keeps the thing that is there, whatever the total, until `unpin`. */
+    /** Keeps the thing that is there, whatever the total, until `unpin` or `reset`. */
     pin(key) {
         this.#pinned.add(key);
     }

@@ -7,7 +7,8 @@ const framesAPageIsKept = 30;
 /**
  * Every atlas page and single picture, with its compressed file. A page is decoded only while pictures are cut from
  * it: one from which none was cut for `framesAPageIsKept` frames is let go, and decoded again when a picture is next
- * cut from it. In the background every page is let go.
+ * cut from it, and a page from which a waiting frame has cut its pictures may be let go at once. In the background
+ * every page is let go.
  */
 export class Pages {
     /** Each decoded page, with the frames since a picture was last cut from it. */

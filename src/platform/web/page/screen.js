@@ -35,7 +35,7 @@ export class Screen {
         this.#frames = new Frames(needed => pages.decode(needed), message => run.fail(message));
         this.#context = context2d(canvas, {alpha: false});
         this.#measure();
-        // A page is let go only once no frame waits for it.
+        // Pages age only while no frame waits for one.
         run.everyFrame(() => this.#frames.waiting || pages.age());
         run.listen(window, 'resize', () => this.#renew());
         run.listen(canvas, 'contextrestored', () => this.#renew());

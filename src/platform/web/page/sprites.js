@@ -42,18 +42,18 @@ export class Sprites {
         return this.#pictures.get(picture, () => resampled(page, source, target, mirrored));
     }
 
-    /** Cuts the pictures of a waiting frame from the pages that are decoded, lets those pages go, and keeps the
-     *  frame's pictures until `drawn`: where pages are decoded one at a time, a screen's pages are then never held
-     *  decoded together. */
+    /** Keeps the pictures of a waiting frame until `drawn`, cuts those that it lacks from the pages that are decoded,
+     *  and lets those pages go: where pages are decoded one at a time, those decoded for the frame are then never
+     *  held decoded together. */
     cutWhileWaiting(frame) {
+        const steps = frame.filter(({page}) => page);
+        // Pinned first, so that no picture of the frame makes room for another.
+        steps.filter(step => this.#pictures.has(step.picture)).forEach(step => this.#pictures.pin(step.picture));
         const cutFrom = new Set();
-        for (const step of frame.filter(({page}) => page)) {
-            if (!this.#pictures.has(step.picture) && step.page.bitmap) {
-                this.picture(step);
-                cutFrom.add(step.page);
-            }
-            if (this.#pictures.has(step.picture))
-                this.#pictures.pin(step.picture);
+        for (const step of steps.filter(one => !this.#pictures.has(one.picture) && one.page.bitmap)) {
+            this.picture(step);
+            this.#pictures.pin(step.picture);
+            cutFrom.add(step.page);
         }
         cutFrom.forEach(page => this.#pages.letGoOf(page));
     }
