@@ -5,6 +5,7 @@ import {setTimeout as pause} from 'node:timers/promises';
 
 import {Device, phone} from './device.js';
 import {Driver, places} from './driver.js';
+import {installLoneScreen} from './lone_screen.js';
 
 const flag = places.spanish;
 
@@ -109,23 +110,16 @@ test('a still screen draws nothing; the village draws only what changed, each pi
 /** Runs in the page: paints the commands on a canvas of its own, after a clip set by the frame's earlier commands,
  *  and answers the colours of the pixels asked for. */
 async function paintAfterClip({clip, commands, pixels}) {
-    const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
-    const canvas = document.createElement('canvas');
-    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${100 / devicePixelRatio}px; ` +
-        `height: ${100 / devicePixelRatio}px`;
-    document.body.append(canvas);
+    const {screen, canvas} = await loneScreen(100, 100);
     const red = document.createElement('canvas');
     [red.width, red.height] = [10, 10];
     const context = red.getContext('2d');
     context.fillStyle = '#f00';
     context.fillRect(0, 0, 10, 10);
-    const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
-    const screen = new Screen({listen: () => {}, call: () => {}, everyFrame: () => {}}, canvas, null, new Pages(), kinds);
     screen.keepPage(1, {bitmap: red, quality: 'high'});
     screen.clip(clip);
     screen.paint(commands);
-    const drawn = canvas.getContext('2d');
-    return pixels.map(([x, y]) => [...drawn.getImageData(x, y, 1, 1).data.slice(0, 3)].join());
+    return colorsAt(canvas, pixels);
 }
 
 test('what comes before a frame\'s first clip is drawn in the clip that stood before it', async t => {
@@ -138,6 +132,7 @@ test('what comes before a frame\'s first clip is drawn in the clip that stood be
         clip, 50, 0, 10, 10,
         fill, 50, 0, 10, 10, 0xff, 1,
     ];
+    await device.evaluate(installLoneScreen);
     const colors = await device.page.evaluate(
         paintAfterClip, {clip: {x: 0, y: 0, width: 20, height: 20}, commands, pixels: [[5, 5], [55, 5]]});
     assert.deepEqual(colors, ['255,0,0', '0,0,255']);
@@ -146,11 +141,7 @@ test('what comes before a frame\'s first clip is drawn in the clip that stood be
 /** Runs in the page: a frame that waits for its page, the program numbering its pictures afresh, and a look cut ahead
  *  in the new numbering; answers the colours of the two pictures of the frame. */
 async function prepareWhileAFrameWaits() {
-    const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
-    const canvas = document.createElement('canvas');
-    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${100 / devicePixelRatio}px; ` +
-        `height: ${100 / devicePixelRatio}px`;
-    document.body.append(canvas);
+    const {screen, canvas} = await loneScreen(100, 100);
     const painted = (width, colors) => {
         const page = document.createElement('canvas');
         [page.width, page.height] = [width, 10];
@@ -162,8 +153,6 @@ async function prepareWhileAFrameWaits() {
         return page;
     };
     const blue = await new Promise(resolve => painted(10, ['#00f']).toBlob(resolve));
-    const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
-    const screen = new Screen({listen: () => {}, call: () => {}, everyFrame: () => {}}, canvas, null, new Pages(), kinds);
     // A page at hand, red then green, and one still to decode.
     screen.keepPage(1, {bitmap: painted(20, ['#f00', '#0f0']), quality: 'high'});
     screen.keepPage(2, {path: 'blue', file: blue, bitmap: null, quality: 'high', opaque: false, decoding: null});
@@ -174,13 +163,13 @@ async function prepareWhileAFrameWaits() {
     screen.forgetPictures();
     screen.prepare([0, 1, 10, 0, 10, 10, 0, 0, 10, 10, 0]);
     await screen.whenDrawn();
-    const drawn = canvas.getContext('2d');
-    return [[5, 5], [35, 5]].map(([x, y]) => [...drawn.getImageData(x, y, 1, 1).data.slice(0, 3)].join());
+    return colorsAt(canvas, [[5, 5], [35, 5]]);
 }
 
 test('a look cut ahead while a frame waits for its page does not take the place of that frame\'s picture', async t => {
     const device = await Device.start(t, phone);
     await device.open();
+    await device.evaluate(installLoneScreen);
     assert.deepEqual(await device.page.evaluate(prepareWhileAFrameWaits), ['255,0,0', '0,0,255']);
 });
 

@@ -5,6 +5,7 @@ import test from 'node:test';
 import {places, villageBar as bar} from './driver.js';
 import {testEngine} from './engine_tests.js';
 import {WebKit} from './engines.js';
+import {installLoneScreen} from './lone_screen.js';
 
 testEngine(WebKit);
 
@@ -56,14 +57,7 @@ test('WebKit decodes no page into a bitmap, one page at a time, and draws every 
  *  decoded, on a screen so small that its pictures overflow what it keeps, and answers the most pages that were
  *  decoded at once, how often each was decoded, and the colours drawn. */
 async function paintFromThreePages() {
-    const [{Screen}, {Pages}] = await Promise.all([import('./screen.js'), import('./pages.js')]);
-    const canvas = document.createElement('canvas');
-    canvas.style.cssText = `position: fixed; left: 0; top: 0; width: ${30 / devicePixelRatio}px; ` +
-        `height: ${5 / devicePixelRatio}px`;
-    document.body.append(canvas);
-    const kinds = {clip: {value: 0}, fill: {value: 1}, picture: {value: 2}, text: {value: 3}};
-    const run = {listen: () => {}, call: () => {}, everyFrame: () => {}};
-    const screen = new Screen(run, canvas, null, new Pages(), kinds);
+    const {screen, canvas} = await loneScreen(30, 5);
     let [held, most] = [0, 0];
     const colors = ['#f00', '#0f0', '#00f'];
     const decodes = colors.map(() => 0);
@@ -90,9 +84,7 @@ async function paintFromThreePages() {
     screen.paint(colors.flatMap((_, index) => [2, index + 1, index + 1, 0, 0, 10, 10, 10 * index, 0, 10, 10, 0, 1]));
     const drawn = await Promise.race([screen.whenDrawn().then(() => true),
                                       new Promise(resolve => setTimeout(() => resolve(false), 10_000))]);
-    const context = canvas.getContext('2d');
-    return {drawn, most, decodes,
-            colors: [5, 15, 25].map(x => [...context.getImageData(x, 2, 1, 1).data.slice(0, 3)].join())};
+    return {drawn, most, decodes, colors: colorsAt(canvas, [[5, 2], [15, 2], [25, 2]])};
 }
 
 // The pages of a screen decoded together raised WebKit's heap, which stays at the most that it held, by one each.
@@ -100,6 +92,7 @@ test('in WebKit, a frame cuts its pictures from each page as it is decoded, and 
      async t => {
          const webkit = await WebKit.start(t, {viewport: {width: 844, height: 390}, locale: 'en-GB'});
          await webkit.open();
+         await webkit.evaluate(installLoneScreen);
          assert.deepEqual(await webkit.evaluate(paintFromThreePages),
                           {drawn: true, most: 1, decodes: [1, 1, 1], colors: ['255,0,0', '0,255,0', '0,0,255']});
      });
