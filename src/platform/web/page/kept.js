@@ -6,7 +6,8 @@ export class Kept {
     /** Counts the things asked for, to tell which was asked for last. */
     #clock = 0;
     #entries = new Map();
-    #holding = false;
+    /** The clock when the work of `holding` began, which keeps what it asked for since; null outside it. */
+    #holdingSince = null;
     /** What stays whatever the total, until `unpin` or `reset`. */
     #pinned = new Set();
 
@@ -25,20 +26,20 @@ export class Kept {
             entry = {kept: make(), used: 0};
             this.#entries.set(key, entry);
             this.#total += this.#cost(entry.kept);
-            if (!this.#holding)
-                this.#makeRoom(entry);
+            this.#makeRoom(entry);
         }
         entry.used = ++this.#clock;
         return entry.kept;
     }
 
-    /** Does `work`, in which nothing goes: what was kept when a frame began is there when it is drawn. */
+    /** Does `work`, in which nothing that it asked for goes: what a frame found kept is there when it is drawn. What it
+     *  did not ask for makes room as it goes, so that a new screen's things and the old's never pile up over the total. */
     holding(work) {
-        this.#holding = true;
+        this.#holdingSince = this.#clock;
         try {
             work();
         } finally {
-            this.#holding = false;
+            this.#holdingSince = null;
             this.#makeRoom();
         }
     }
@@ -66,7 +67,8 @@ export class Kept {
     #makeRoom(newest) {
         if (this.#total <= this.#capacity)
             return;
-        const oldestFirst = [...this.#entries].filter(([key, entry]) => entry !== newest && !this.#pinned.has(key))
+        const held = entry => entry === newest || this.#holdingSince !== null && entry.used > this.#holdingSince;
+        const oldestFirst = [...this.#entries].filter(([key, entry]) => !held(entry) && !this.#pinned.has(key))
             .sort(([, one], [, other]) => one.used - other.used);
         for (const [key, {kept}] of oldestFirst) {
             if (this.#total <= this.#capacity)
