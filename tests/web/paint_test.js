@@ -173,32 +173,6 @@ test('a look cut ahead while a frame waits for its page does not take the place 
     assert.deepEqual(await device.page.evaluate(prepareWhileAFrameWaits), ['255,0,0', '0,0,255']);
 });
 
-/** Runs in the page: a frame of new pictures on a full cache, which holds three; answers what is kept as the frame
- *  cuts its fourth picture, its sixth, and once it is drawn. */
-async function keptThroughAFrame() {
-    const {Kept} = await import('./kept.js');
-    const kept = new Kept(3, () => 1);
-    const cut = name => kept.get(name, () => ({picture: {}}));
-    const names = ['a', 'b', 'c', 'd', 'e', 'f'];
-    const keptNow = () => names.filter(name => kept.has(name)).join('');
-    ['a', 'b', 'c'].forEach(cut);
-    const seen = [];
-    kept.holding(() => {
-        ['c', 'd'].forEach(cut);
-        seen.push(keptNow());
-        ['e', 'f'].forEach(cut);
-        seen.push(keptNow());
-    });
-    return [...seen, keptNow()];
-}
-
-test('a frame\'s new pictures take the place of those it does not draw as they are cut, and keep their own', async t => {
-    const device = await Device.start(t, phone);
-    await device.open();
-    // Over the total only by what the frame itself draws, and within it again once it is drawn.
-    assert.deepEqual(await device.page.evaluate(keptThroughAFrame), ['bcd', 'cdef', 'def']);
-});
-
 test('a command of a kind that the page does not know stops the game with a message, and is not drawn', async t => {
     const device = await Device.start(t, phone);
     const {page} = device;

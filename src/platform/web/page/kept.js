@@ -6,8 +6,7 @@ export class Kept {
     /** Counts the things asked for, to tell which was asked for last. */
     #clock = 0;
     #entries = new Map();
-    /** The clock when the work of `holding` began, which keeps what it asked for since; null outside it. */
-    #holdingSince = null;
+    #holding = false;
     /** What stays whatever the total, until `unpin` or `reset`. */
     #pinned = new Set();
 
@@ -26,20 +25,20 @@ export class Kept {
             entry = {kept: make(), used: 0};
             this.#entries.set(key, entry);
             this.#total += this.#cost(entry.kept);
-            this.#makeRoom(entry);
+            if (!this.#holding)
+                this.#makeRoom(entry);
         }
         entry.used = ++this.#clock;
         return entry.kept;
     }
 
-    /** Does `work`, in which nothing that it asked for goes: what a frame found kept is there when it is drawn. What it
-     *  did not ask for makes room as it goes, so that a new screen's things and the old's never pile up over the total. */
+    /** Does `work`, in which nothing goes: what was kept when a frame began is there when it is drawn. */
     holding(work) {
-        this.#holdingSince = this.#clock;
+        this.#holding = true;
         try {
             work();
         } finally {
-            this.#holdingSince = null;
+            this.#holding = false;
             this.#makeRoom();
         }
     }
@@ -67,8 +66,7 @@ export class Kept {
     #makeRoom(newest) {
         if (this.#total <= this.#capacity)
             return;
-        const held = entry => entry === newest || this.#holdingSince !== null && entry.used > this.#holdingSince;
-        const oldestFirst = [...this.#entries].filter(([key, entry]) => !held(entry) && !this.#pinned.has(key))
+        const oldestFirst = [...this.#entries].filter(([key, entry]) => entry !== newest && !this.#pinned.has(key))
             .sort(([, one], [, other]) => one.used - other.used);
         for (const [key, {kept}] of oldestFirst) {
             if (this.#total <= this.#capacity)

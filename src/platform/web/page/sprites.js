@@ -77,7 +77,7 @@ export class Sprites {
         return this.#texts.get(run, () => this.#fonts.rasterise(run));
     }
 
-    /** Does `work`, in which no picture that it asked for goes: one that a frame found is there when it is drawn. */
+    /** Does `work`, in which no picture goes: one that was kept when a frame began is there when it is drawn. */
     holding(work) {
         this.#pictures.holding(work);
     }
