@@ -136,6 +136,29 @@ function keepDownloadedBuffers() {
     };
 }
 
+/** Put in front of the service worker: counts the bodies of responses that it reads itself. */
+const countBodiesRead = `self.bodiesRead = 0;
+for (const reading of ['arrayBuffer', 'blob', 'bytes', 'formData', 'json', 'text']) {
+    const read = Response.prototype[reading];
+    Response.prototype[reading] = function (...asked) {
+        ++self.bodiesRead;
+        return read.apply(this, asked);
+    };
+}
+`;
+
+test('the browser keeps the offline copy as each file arrives, and no file is left in the worker for the collector',
+     async t => {
+    const device = await Device.start(t, phone);
+    device.host.alter = (path, content) => (
+        path === 'service_worker.js' ? Buffer.concat([Buffer.from(countBodiesRead), content]) : content);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.keptOffline();
+    const [worker] = device.context.serviceWorkers();
+    assert.equal(await worker.evaluate(() => self.bodiesRead), 0);
+});
+
 test('what the page downloads is given back at once, not left to the collector', async t => {
     const device = await Device.start(t, phone);
     await device.page.addInitScript(keepDownloadedBuffers);

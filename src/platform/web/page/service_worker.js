@@ -44,22 +44,27 @@ page?.addEventListener('message', ({data}) => {
 });
 
 async function keep(cache, path) {
-    if (await cache.match(keyOf(path)))
+    const key = keyOf(path);
+    if (await cache.match(key))
         return;
     for (;;) {
         await pageIsWaiting;
         standAside = new AbortController();
         try {
-            // The checksum fails a file of another version, as on a host that is being updated.
-            const response = await fetch(path, {cache: 'no-cache', integrity: checksums[path], signal: standAside.signal});
-            // A new response, because a page cannot be opened from one that was redirected.
-            return await cache.put(keyOf(path), new Response(await response.blob()));
+            // The browser fetches and keeps the file itself, so that no copy of it waits here for the collector. The
+            // checksum fails a file of another version, as on a host that is being updated.
+            await cache.add(new Request(key, {cache: 'no-cache', integrity: checksums[path], signal: standAside.signal}));
+            break;
         } catch (error) {
             // Begun again once the page has what it waited for.
             if (!standAside.signal.aborted)
                 throw error;
         }
     }
+    // A page cannot be opened from a response that was redirected, so such a one is kept anew.
+    const kept = await cache.match(key);
+    if (kept.redirected)
+        await cache.put(key, new Response(await kept.blob()));
 }
 
 async function install() {
