@@ -136,27 +136,30 @@ function keepDownloadedBuffers() {
     };
 }
 
-/** Put in front of the service worker: counts the bodies of responses that it reads itself. */
-const countBodiesRead = `self.bodiesRead = 0;
-for (const reading of ['arrayBuffer', 'blob', 'bytes', 'formData', 'json', 'text']) {
-    const read = Response.prototype[reading];
-    Response.prototype[reading] = function (...asked) {
-        ++self.bodiesRead;
-        return read.apply(this, asked);
+/** Put in front of the service worker: counts the files that it keeps, and the bodies of responses that it reads. */
+const countReadings = `self.counted = {kept: 0, read: 0};
+const count = (prototype, name, what) => {
+    const original = prototype[name];
+    prototype[name] = function (...asked) {
+        ++self.counted[what];
+        return original.apply(this, asked);
     };
-}
+};
+count(Cache.prototype, 'put', 'kept');
+['arrayBuffer', 'blob', 'bytes', 'formData', 'json', 'text'].forEach(name => count(Response.prototype, name, 'read'));
 `;
 
-test('the browser keeps the offline copy as each file arrives, and no file is left in the worker for the collector',
-     async t => {
+test('the offline copy is kept without reading a file in the worker, where it would wait for the collector', async t => {
     const device = await Device.start(t, phone);
     device.host.alter = (path, content) => (
-        path === 'service_worker.js' ? Buffer.concat([Buffer.from(countBodiesRead), content]) : content);
+        path === 'service_worker.js' ? Buffer.concat([Buffer.from(countReadings), content]) : content);
     await device.open();
     await device.reachMenu(places.spanish);
     await device.keptOffline();
     const [worker] = device.context.serviceWorkers();
-    assert.equal(await worker.evaluate(() => self.bodiesRead), 0);
+    const {kept, read} = await worker.evaluate(() => self.counted);
+    assert.ok(kept > 10, `${kept} files kept`);
+    assert.equal(read, 0);
 });
 
 test('what the page downloads is given back at once, not left to the collector', async t => {

@@ -51,20 +51,17 @@ async function keep(cache, path) {
         await pageIsWaiting;
         standAside = new AbortController();
         try {
-            // The browser fetches and keeps the file itself, so that no copy of it waits here for the collector. The
-            // checksum fails a file of another version, as on a host that is being updated.
-            await cache.add(new Request(key, {cache: 'no-cache', integrity: checksums[path], signal: standAside.signal}));
-            break;
+            // The checksum fails a file of another version, as on a host that is being updated.
+            const response = await fetch(path, {cache: 'no-cache', integrity: checksums[path], signal: standAside.signal});
+            // Kept as it comes, so that no copy of the file waits here for the collector; a redirected one in a new
+            // response, because a page cannot be opened from one that was redirected.
+            return await cache.put(key, response.redirected ? new Response(response.body, response) : response);
         } catch (error) {
             // Begun again once the page has what it waited for.
             if (!standAside.signal.aborted)
                 throw error;
         }
     }
-    // A page cannot be opened from a response that was redirected, so such a one is kept anew.
-    const kept = await cache.match(key);
-    if (kept.redirected)
-        await cache.put(key, new Response(await kept.blob()));
 }
 
 async function install() {
