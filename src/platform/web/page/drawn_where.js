@@ -48,8 +48,9 @@ async function decodedOnProcessor(file) {
     }
 }
 
-/** Gives back what a decoded file holds. Some browsers give a canvas's memory back only when it is emptied. */
-export function forgetDecoded(picture) {
+/** Gives back what a decoded file or a resampled picture holds. Some browsers give a canvas's memory back only when
+ *  it is emptied, however long ago it was let go. */
+export function forgetPicture(picture) {
     if (picture instanceof ImageBitmap)
         picture.close();
     else

@@ -1,3 +1,5 @@
+import {forgetPicture} from './drawn_where.js';
+
 /** Things kept up to a total cost; the ones asked for least recently go first. */
 export class Kept {
     #capacity;
@@ -56,7 +58,7 @@ export class Kept {
     /** Lets everything go, and keeps what comes up to a new total cost. */
     reset(capacity = this.#capacity) {
         this.#pinned.clear();
-        this.#entries.forEach(({kept}) => forget(kept));
+        this.#entries.forEach(({kept}) => forgetPicture(kept.picture));
         this.#entries.clear();
         this.#total = 0;
         this.#capacity = capacity;
@@ -73,15 +75,7 @@ export class Kept {
                 break;
             this.#entries.delete(key);
             this.#total -= this.#cost(kept);
-            forget(kept);
+            forgetPicture(kept.picture);
         }
     }
-}
-
-/** Some browsers give a canvas's memory back only when it is emptied, however long ago it was let go. */
-function forget({picture}) {
-    if (picture instanceof ImageBitmap)
-        picture.close();
-    else
-        picture.width = picture.height = 0;
 }

@@ -1,4 +1,4 @@
-import {decoded, forgetDecoded, loadedImage} from './drawn_where.js';
+import {decoded, forgetPicture, loadedImage} from './drawn_where.js';
 import {holdsNoAlpha, imageElementQuality} from './resampling.js';
 
 /** Longer than any animation holds one of its pictures. */
@@ -26,7 +26,7 @@ export class Pages {
             await loadedImage(file);
             page.quality = await (this.#singleQuality ??= imageElementQuality().catch(() => 'high'));
         } else {
-            forgetDecoded(await decoded(file));
+            forgetPicture(await decoded(file));
         }
         return page;
     }
@@ -78,7 +78,7 @@ export class Pages {
             const bitmap = await decoded(page.file);
             // Unless every page was let go meanwhile, or the page is in the background.
             if (releases !== this.#releases || document.hidden) {
-                forgetDecoded(bitmap);
+                forgetPicture(bitmap);
             } else {
                 page.bitmap = bitmap;
                 this.#decoded.set(page, 0);
@@ -92,7 +92,7 @@ export class Pages {
     }
 
     #forget(page) {
-        forgetDecoded(page.bitmap);
+        forgetPicture(page.bitmap);
         page.bitmap = null;
         this.#decoded.delete(page);
     }

@@ -1,4 +1,4 @@
-import {blankCanvas, context2d, decoded, forgetDecoded, loadedImage} from './drawn_where.js';
+import {blankCanvas, context2d, decoded, forgetPicture, loadedImage} from './drawn_where.js';
 
 /** Below this many pixels, skipping what a picture hides costs more than it saves. */
 const smallestCover = 256 * 256;
@@ -53,6 +53,6 @@ export async function imageElementQuality() {
     }).join();
     const element = drawn(image, 'high');
     const quality = ['high', 'medium', 'low'].find(quality => drawn(bitmap, quality) === element) ?? 'high';
-    forgetDecoded(bitmap);
+    forgetPicture(bitmap);
     return quality;
 }
