@@ -14,9 +14,10 @@ export class BackgroundDevice extends Device {
 
     static async start(test, {viewport: {width, height}, deviceScaleFactor}) {
         const device = new BackgroundDevice();
-        // Chromium refuses its sandbox to root.
-        const browser = await puppeteer.launch(
-            {executablePath: chromiumPath(), args: process.getuid() === 0 ? ['--no-sandbox'] : []});
+        // Chromium refuses its sandbox to root. Nothing here listens to the page's requests: while the tools watch
+        // them, Chromium keeps a copy of every response's body in the page's process, as no phone does.
+        const browser = await puppeteer.launch({executablePath: chromiumPath(), networkEnabled: false,
+                                                args: process.getuid() === 0 ? ['--no-sandbox'] : []});
         test.after(() => browser.close());
         device.host = await Host.start(test);
         device.page = await browser.newPage();

@@ -90,7 +90,10 @@ export const firefox = {
         const device = new Firefox();
         device.browser = await puppeteer.launch({
             browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-            args: ['-remote-allow-system-access'], extraPrefsFirefox: {'intl.accept_languages': 'en-GB'},
+            args: ['-remote-allow-system-access'],
+            // No room for the copies of the responses' bodies that puppeteer asks the browser to collect, which no
+            // phone holds: its request for them is refused.
+            extraPrefsFirefox: {'intl.accept_languages': 'en-GB', 'remote.network.maxTotalDataSize': 0},
         });
         ending.after(() => device.browser.close());
         device.host = await Host.start(ending);
@@ -102,7 +105,11 @@ export const firefox = {
         closeOpenedPages(device.browser);
         return device;
     },
-    go: (device, address) => device.page.goto(address),
+    async go(device, address) {
+        const response = await device.page.goto(address);
+        if (response)
+            await assert.rejects(response.buffer(), 'Firefox kept a copy of a body for the tools');
+    },
     memoryOf: device => ({root: device.browser.process().pid, withRoot: true}),
     kindOf({name}) {
         return {'Isolated Web Co': 'content', 'Web Content': 'content', 'WebExtensions': 'extensions',
