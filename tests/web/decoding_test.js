@@ -24,6 +24,29 @@ test('the browser keeps no decoded copy of the pictures that a screen shows', as
     assert.deepEqual(device.errors, []);
 });
 
+test('each picture and text is kept as a bitmap, as a canvas of its own costs Chromium more than its pixels',
+     async t => {
+    const device = await Device.start(t, phone);
+    await device.page.addInitScript(() => {
+        window.canvasesMade = 0;
+        const {createElement} = Document.prototype;
+        Document.prototype.createElement = function (name, ...options) {
+            window.canvasesMade += name === 'canvas';
+            return createElement.call(this, name, ...options);
+        };
+    });
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await device.newVillage();
+    for (const button of [villageBar.research, villageBar.buildings, villageBar.evolution, villageBar.village])
+        await device.tap(button);
+    // Hundreds of texts and pictures; the few canvases are the page's own, those that measure the texts and learn
+    // how the browser smooths pictures.
+    const made = await device.page.evaluate(() => window.canvasesMade);
+    assert.ok(made < 20, `${made} canvases were made`);
+    assert.deepEqual(device.errors, []);
+});
+
 /** Runs in the page: counts the frames in the first second after `change` whose middle is black, as a cleared canvas
  *  is. */
 function countBlankFrames({target, change}) {

@@ -21,7 +21,11 @@ function acutesInk(sizes) {
         const ink = (text, size) => {
             const {picture} = fonts.rasterise({text, typeface: 'game', size, color: 0, outline: 0, outlineColor: 0,
                                                letterSpacing: 0});
-            const {data} = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height);
+            // A canvas or a bitmap, read through a canvas of its own.
+            const context = Object.assign(document.createElement('canvas'), {width: picture.width,
+                                                                              height: picture.height}).getContext('2d');
+            context.drawImage(picture, 0, 0);
+            const {data} = context.getImageData(0, 0, picture.width, picture.height);
             return data.filter((_, index) => index % 4 === 3).reduce((sum, alpha) => sum + alpha, 0);
         };
         const acute = (accented, plain, size) => ink(accented, size) - ink(plain, size);

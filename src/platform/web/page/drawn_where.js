@@ -19,6 +19,27 @@ export function blankCanvas(width, height) {
     return canvas;
 }
 
+/**
+ * Chromium and Firefox paint every picture and text on this one canvas and keep each as a bitmap taken off it: kept
+ * as a canvas of its own, with its context, each cost Chromium some 50 KiB more than its pixels, and Firefox 16.
+ * WebKit keeps canvases, as a bitmap taken off an off-screen canvas costs it a second copy that it never gives back.
+ */
+const scratch = !onProcessor && typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1) : null;
+
+/** A picture of that size, which `paint` draws on the context that it is given. */
+export function painted(width, height, paint) {
+    // A bitmap cannot be empty; an empty picture is never drawn.
+    if (!scratch || width === 0 || height === 0) {
+        const canvas = blankCanvas(width, height);
+        paint(context2d(canvas));
+        return canvas;
+    }
+    // A new size also sets the context as it was first.
+    [scratch.width, scratch.height] = [width, height];
+    paint(scratch.getContext('2d'));
+    return scratch.transferToImageBitmap();
+}
+
 /** Whether files are decoded one at a time. */
 export const decodesOneAtATime = onProcessor;
 

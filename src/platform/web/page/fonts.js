@@ -1,6 +1,6 @@
 import {letGoOf} from './buffers.js';
 import {download} from './downloads.js';
-import {context2d} from './drawn_where.js';
+import {context2d, painted} from './drawn_where.js';
 
 export const fontFiles = {game: 'ast/fonts/game.ttf', title: 'ast/fonts/title.otf', chinese: 'ast/fonts/chinese.otf'};
 /** Some browsers measure in whole pixels; at this size that is exact enough. */
@@ -64,24 +64,23 @@ export class Fonts {
             return {character, x};
         });
 
-        const picture = document.createElement('canvas');
-        picture.width = Math.ceil(pen) + margin;
-        picture.height = ascent + Math.ceil(0.15 * size) + margin;
-        const context = Object.assign(context2d(picture), {
-            font: cssFont(typeface, size),
-            textRendering: 'geometricPrecision',
-            fillStyle: cssColor(color),
-            strokeStyle: cssColor(outlineColor),
-            lineWidth: 2 * outline,
-            lineJoin: 'round',
+        const picture = painted(Math.ceil(pen) + margin, ascent + Math.ceil(0.15 * size) + margin, context => {
+            Object.assign(context, {
+                font: cssFont(typeface, size),
+                textRendering: 'geometricPrecision',
+                fillStyle: cssColor(color),
+                strokeStyle: cssColor(outlineColor),
+                lineWidth: 2 * outline,
+                lineJoin: 'round',
+            });
+            const draw = paint => letters.forEach(({character, x}) => {
+                context.setTransform(cos, sin, -sin, cos, x, ascent);
+                paint.call(context, character, 0, 0);
+            });
+            if (outline > 0)
+                draw(context.strokeText);
+            draw(context.fillText);
         });
-        const draw = paint => letters.forEach(({character, x}) => {
-            context.setTransform(cos, sin, -sin, cos, x, ascent);
-            paint.call(context, character, 0, 0);
-        });
-        if (outline > 0)
-            draw(context.strokeText);
-        draw(context.fillText);
         return {picture, left: -margin, top: -ascent};
     }
 }

@@ -1,20 +1,18 @@
-import {blankCanvas, context2d, decoded, forgetPicture, loadedImage} from './drawn_where.js';
+import {blankCanvas, context2d, decoded, forgetPicture, loadedImage, painted} from './drawn_where.js';
 
 /** Below this many pixels, skipping what a picture hides costs more than it saves. */
 const smallestCover = 256 * 256;
 
 /** A region of a page at the size of its place on the screen, resampled once at `quality`, and whether it hides what
- *  lies under it: a large one from a page without transparency. It stays on the canvas that it was drawn on: an
- *  off-screen canvas, or a bitmap made of one, costs WebKit a second copy of the pixels and gives neither back, and a
- *  canvas costs Chromium and Firefox less too. */
+ *  lies under it: a large one from a page without transparency. */
 export function resampled({bitmap, quality, opaque}, source, {width, height}, mirrored) {
-    const canvas = blankCanvas(width, height);
-    const context = context2d(canvas);
-    context.imageSmoothingQuality = quality;
-    if (mirrored)
-        context.setTransform(-1, 0, 0, 1, width, 0);
-    context.drawImage(bitmap, source.x, source.y, source.width, source.height, 0, 0, width, height);
-    return {picture: canvas, opaque: opaque === true && width * height >= smallestCover};
+    const picture = painted(width, height, context => {
+        context.imageSmoothingQuality = quality;
+        if (mirrored)
+            context.setTransform(-1, 0, 0, 1, width, 0);
+        context.drawImage(bitmap, source.x, source.y, source.width, source.height, 0, 0, width, height);
+    });
+    return {picture, opaque: opaque === true && width * height >= smallestCover};
 }
 
 /** Whether a WebP file holds no transparency, by its header: then no picture cut from it does. */
