@@ -21,10 +21,8 @@ export class BackgroundDevice extends Device {
         test.after(() => browser.close());
         device.host = await Host.start(test);
         device.page = await browser.newPage();
-        await device.page.emulate({
-            viewport: {width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: true},
-            userAgent: await browser.userAgent(),
-        });
+        await device.page.setViewport({width, height, deviceScaleFactor, isMobile: true, hasTouch: true,
+                                       isLandscape: true});
         device.page.on('pageerror', error => device.errors.push(error.stack));
         const lines = {error: device.errors, warn: device.warnings};
         device.page.on('console', line => lines[line.type()]?.push(line.text()));

@@ -230,11 +230,17 @@ test('the pictures that the program numbers for the page are bounded, however of
     assert.ok(Math.max(...largest) <= 2 * largest[0], `pictures numbered up to ${largest.join(', ')}`);
 });
 
-test('a browser without off-screen canvases draws the same screen', async t => {
+test('a browser without off-screen canvases, or one that cannot take a bitmap off one, draws the same screen',
+     async t => {
     const device = await Device.start(t, phone);
     await device.context.addInitScript(() => {
         if (location.search === '?without')
             delete window.OffscreenCanvas;
+        if (location.search === '?failing') {
+            OffscreenCanvas.prototype.transferToImageBitmap = () => {
+                throw new DOMException('no room', 'UnknownError');
+            };
+        }
     });
     const flags = async search => {
         await device.newPage();
@@ -246,5 +252,6 @@ test('a browser without off-screen canvases draws the same screen', async t => {
     const withThem = await flags('');
     // Compared whole, as a failure would print both pictures otherwise.
     assert.ok(await flags('?without') === withThem, 'the flags look otherwise');
+    assert.ok(await flags('?failing') === withThem, 'the flags look otherwise where no bitmap can be had');
     assert.deepEqual(device.errors, []);
 });

@@ -99,17 +99,15 @@ export const firefox = {
         device.host = await Host.start(ending);
         device.viewport = viewport;
         device.page = await device.browser.newPage();
+        const response = await device.page.goto(`${device.host.address}offline_copy.js`);
+        await assert.rejects(response.buffer(), /no such network data/i, 'Firefox kept a copy of a body for the tools');
         await device.page.setViewport({...viewport, deviceScaleFactor});
         device.other = await device.browser.newPage();
         await device.page.bringToFront();
         closeOpenedPages(device.browser);
         return device;
     },
-    async go(device, address) {
-        const response = await device.page.goto(address);
-        if (response)
-            await assert.rejects(response.buffer(), 'Firefox kept a copy of a body for the tools');
-    },
+    go: (device, address) => device.page.goto(address),
     memoryOf: device => ({root: device.browser.process().pid, withRoot: true}),
     kindOf({name}) {
         return {'Isolated Web Co': 'content', 'Web Content': 'content', 'WebExtensions': 'extensions',

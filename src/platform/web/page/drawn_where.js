@@ -29,15 +29,19 @@ const scratch = !onProcessor && typeof OffscreenCanvas === 'function' ? new Offs
 /** A picture of that size, which `paint` draws on the context that it is given. */
 export function painted(width, height, paint) {
     // A bitmap cannot be empty; an empty picture is never drawn.
-    if (!scratch || width === 0 || height === 0) {
-        const canvas = blankCanvas(width, height);
-        paint(context2d(canvas));
-        return canvas;
+    if (scratch && width > 0 && height > 0) {
+        try {
+            // Setting the size sets the context as it was first.
+            [scratch.width, scratch.height] = [width, height];
+            paint(scratch.getContext('2d'));
+            return scratch.transferToImageBitmap();
+        } catch {
+            // Out of memory, or the context was lost: the picture takes a canvas of its own.
+        }
     }
-    // A new size also sets the context as it was first.
-    [scratch.width, scratch.height] = [width, height];
-    paint(scratch.getContext('2d'));
-    return scratch.transferToImageBitmap();
+    const canvas = blankCanvas(width, height);
+    paint(context2d(canvas));
+    return canvas;
 }
 
 /** Whether files are decoded one at a time. */
@@ -69,7 +73,7 @@ async function decodedOnProcessor(file) {
     }
 }
 
-/** Gives back what a decoded file or a resampled picture holds. Some browsers give a canvas's memory back only when
+/** Gives back what a decoded file, a resampled picture or a text holds. Some browsers give a canvas's memory back only when
  *  it is emptied, however long ago it was let go. */
 export function forgetPicture(picture) {
     if (picture instanceof ImageBitmap)
