@@ -6,7 +6,8 @@ import {setTimeout as pause} from 'node:timers/promises';
 import {BackgroundDevice} from './background.js';
 import {phone} from './device.js';
 import {places} from './driver.js';
-import {rendererParts} from './memory.js';
+import {browserMemory, rendererParts} from './memory.js';
+import {chromium} from '../../tools/benchmark/memory/engines.mjs';
 
 const mebibyte = 2 ** 20;
 
@@ -21,4 +22,17 @@ test('the phone keeps no copy of what the page downloads for the tools that driv
     const partitions = (await rendererParts(device.devTools)).get('partition_alloc');
     assert.ok(partitions < 20 * mebibyte, `the renderer's partitions hold ${(partitions / mebibyte).toFixed(0)} MiB`);
     assert.deepEqual(device.errors, []);
+});
+
+test('the memory rows leave out the process that a memory dump starts for the tools', async t => {
+    const device = await BackgroundDevice.start(t, phone);
+    await device.page.goto('about:blank');
+    const measured = () => browserMemory(device.page.browser().process().pid, {withRoot: true, kindOf: chromium.kindOf});
+    await pause(3000);
+    const before = measured().own;
+    // The tracing service, which holds the trace's buffers from then on.
+    await rendererParts(device.devTools);
+    await pause(3000);
+    const grown = measured().own - before;
+    assert.ok(grown < 10 * mebibyte, `the browser grew by ${(grown / mebibyte).toFixed(0)} MiB with the dump`);
 });

@@ -95,10 +95,11 @@ function described(pid) {
 /**
  * The proportional set size of a browser's processes: those that `root` started, and theirs in turn, and `root` too
  * `withRoot`. `bytes` is all of it, `own` the part that is not the share of files. With `kindOf`, which names a
- * process's part in the browser from what it says of itself, `processes` gives each kind's by kind of mapping.
+ * process's part in the browser from what it says of itself, or null for one that serves the tools alone, which is
+ * left out, `processes` gives each kind's by kind of mapping.
  */
 export function browserMemory(root = process.pid, {withRoot = false, kindOf = null} = {}) {
-    const pids = processTree(root, withRoot);
+    const pids = processTree(root, withRoot).filter(pid => kindOf?.(described(pid)) !== null);
     const sizes = pids.map(proportional);
     const all = sizes.reduce((total, size) => total + size.all, 0);
     const figure = {bytes: all, own: all - sizes.reduce((total, size) => total + size.files, 0)};

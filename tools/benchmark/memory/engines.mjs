@@ -42,11 +42,14 @@ export const chromium = {
     },
     go: (device, address) => device.page.goto(address),
     memoryOf: device => ({root: device.page.browser().process().pid, withRoot: true}),
-    /** Chromium writes its processes' command lines over, each as one line. */
+    /** Chromium writes its processes' command lines over, each as one line. The tracing service, which the memory
+     *  dump of a row starts, holds the trace's buffers (26 MiB) for the rest of the browser's run: it is the tools'. */
     kindOf({name, command}) {
         const line = command.join(' ');
         if (name.startsWith('chrome_crashpad'))
             return 'crash reporter';
+        if (/TracingService/.test(line))
+            return null;
         const type = line.match(/ --type=(\S+)/)?.[1];
         if (type === 'utility')
             return /NetworkService/.test(line) ? 'network' : 'utility';
