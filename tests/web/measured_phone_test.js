@@ -7,7 +7,7 @@ import {BackgroundDevice} from './background.js';
 import {phone} from './device.js';
 import {places} from './driver.js';
 import {browserMemory, rendererParts} from './memory.js';
-import {chromium} from '../../tools/benchmark/memory/engines.mjs';
+import {chromium, firefox} from '../../tools/benchmark/memory/engines.mjs';
 
 const mebibyte = 2 ** 20;
 
@@ -35,4 +35,11 @@ test('the memory rows leave out the process that a memory dump starts for the to
     await pause(3000);
     const grown = measured().own - before;
     assert.ok(grown < 10 * mebibyte, `the browser grew by ${(grown / mebibyte).toFixed(0)} MiB with the dump`);
+});
+
+test('the Firefox of the memory rows has answered the question to keep the saves, as a player would', async t => {
+    const device = await firefox.start(t, phone);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    assert.ok(await device.evaluate(() => navigator.storage.persisted()), 'the question is still open');
 });

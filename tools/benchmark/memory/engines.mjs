@@ -95,8 +95,12 @@ export const firefox = {
             browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
             args: ['-remote-allow-system-access'],
             // No room for the copies of the responses' bodies that puppeteer asks the browser to collect, which no
-            // phone holds: its request for them is refused.
-            extraPrefsFirefox: {'intl.accept_languages': 'en-GB', 'remote.network.maxTotalDataSize': 0},
+            // phone holds: its request for them is refused. The game asks on its first tap to keep its saves, which a
+            // player answers once; left open, the browser's question held 30 MiB of its compositor for the whole run.
+            extraPrefsFirefox: {
+                'intl.accept_languages': 'en-GB', 'remote.network.maxTotalDataSize': 0,
+                'permissions.default.persistent-storage': 1,
+            },
         });
         ending.after(() => device.browser.close());
         device.host = await Host.start(ending);
