@@ -7,7 +7,7 @@ import {BackgroundDevice} from './background.js';
 import {phone} from './device.js';
 import {places} from './driver.js';
 import {browserMemory, rendererParts} from './memory.js';
-import {chromium, firefox} from '../../tools/benchmark/memory/engines.mjs';
+import {chromium, firefox, inChrome} from '../../tools/benchmark/memory/engines.mjs';
 
 const mebibyte = 2 ** 20;
 
@@ -37,9 +37,23 @@ test('the memory rows leave out the process that a memory dump starts for the to
     assert.ok(grown < 10 * mebibyte, `the browser grew by ${(grown / mebibyte).toFixed(0)} MiB with the dump`);
 });
 
-test('the Firefox of the memory rows has answered the question to keep the saves, as a player would', async t => {
+test('the Firefox of the memory rows has answered the question to keep the saves, and counts no garbage of its own', async t => {
     const device = await firefox.start(t, phone);
     await device.open();
     await device.reachMenu(places.spanish);
     assert.ok(await device.evaluate(() => navigator.storage.persisted()), 'the question is still open');
+    // The browser's scripts in its parent process, its own and those that run the tools' commands, leave garbage
+    // that a figure would count as the collector came round or not: some 40 MiB on the main menu.
+    const parentScripts = () => inChrome(device, `new Promise(resolve => {
+        let sum = 0;
+        Cc['@mozilla.org/memory-reporter-manager;1'].getService(Ci.nsIMemoryReporterManager).getReports(
+            (process, path, kind, units, amount) => sum += !process && path.startsWith('explicit/js-non-window/') ?
+                amount : 0,
+            null, () => resolve(sum), null, false);
+    })`);
+    await firefox.settled(device);
+    const settled = await parentScripts();
+    await inChrome(device, 'Cu.forceGC(), Cu.forceCC(), Cu.forceGC(), true');
+    const garbage = settled - await parentScripts();
+    assert.ok(garbage < 8 * mebibyte, `a figure counts ${(garbage / mebibyte).toFixed(0)} MiB of the parent's garbage`);
 });

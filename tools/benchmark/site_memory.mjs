@@ -53,6 +53,7 @@ async function inBrowser(start, screen, work) {
  *  its own where it can (not of a frozen page, which can be asked nothing). */
 async function measured(engine, device, {report = true} = {}) {
     await pause(settle);
+    await engine.settled?.(device);
     const {root, withRoot} = engine.memoryOf(device);
     const figure = browserMemory(root, {withRoot, kindOf: engine.kindOf});
     const said = !report ? '' : engine.report ?

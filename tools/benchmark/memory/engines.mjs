@@ -85,6 +85,15 @@ const reportersScript = `new Promise(resolve => {
     }, null, () => resolve(JSON.stringify(processes)), null, false);
 })`;
 
+/** What the expression gives, evaluated in the browser's own privileged window. */
+export async function inChrome({browser: {connection}}, expression) {
+    const {result: {contexts}} = await connection.send('browsingContext.getTree', {'moz:scope': 'chrome'});
+    const {result} = await connection.send('script.evaluate', {
+        expression, target: {context: contexts[0].context}, awaitPromise: true,
+    });
+    return result.result.value;
+}
+
 /** Firefox, through puppeteer's WebDriver BiDi, with its own device scale: a second tab brought to the front hides
  *  the first. Started with access to its privileged windows, which the memory reporters need. */
 export const firefox = {
@@ -127,14 +136,15 @@ export const firefox = {
         await eventually(async () => assert.ok(await device.evaluate(() => document.hidden)));
     },
     frozenCannot: 'Firefox has no way to freeze a page from outside it',
+    /** Collects the garbage of the browser's own scripts in its parent process, which the page does not make: left
+     *  from the browser's start and from the tools' commands, it moved the parent's figure by up to 40 MiB as the
+     *  collector came round or not. The page's processes are left as they are. */
+    async settled(device) {
+        await inChrome(device, 'Cu.forceGC(), Cu.forceCC(), Cu.forceGC(), true');
+    },
     /** about:memory's figures: the explicit allocations of the two largest processes, by their largest parts. */
     async report(device) {
-        const {connection} = device.browser;
-        const {result: {contexts}} = await connection.send('browsingContext.getTree', {'moz:scope': 'chrome'});
-        const {result} = await connection.send('script.evaluate', {
-            expression: reportersScript, target: {context: contexts[0].context}, awaitPromise: true,
-        });
-        const processes = Object.entries(JSON.parse(result.result.value)).map(([process, sizes]) => {
+        const processes = Object.entries(JSON.parse(await inChrome(device, reportersScript))).map(([process, sizes]) => {
             const parts = {...sizes.explicit, 'heap-unclassified': sizes.heapAllocated - sizes.explicitHeap};
             const whole = Object.values(parts).reduce((sum, size) => sum + size, 0);
             return {process: process.replace(/ \(pid \d+\)$/, ''), parts, whole};
