@@ -1,15 +1,33 @@
 /**
- * Frees the buffers' memory at once, where the collector would take it only some while later: they are moved into a
- * message that nobody reads, and are left empty. A browser that will not move them leaves them to the collector.
+ * Firefox frees a buffer moved into an empty one at once, but keeps what a message between the page's own ports
+ * carries: the village's content process held 20 MiB more so, most of it the music's samples. Chromium frees what
+ * such a message carries, and keeps a buffer moved into an empty one for its collector.
+ */
+const movedIntoNothing = navigator.vendor === '' && typeof ArrayBuffer.prototype.transfer === 'function';
+
+/**
+ * Frees the buffers' memory at once, where the collector would take it only some while later: they are moved into an
+ * empty buffer, or into a message that nobody reads, and are left empty. A browser that will not move them leaves them
+ * to the collector.
  */
 export function letGoOf(...buffers) {
     const movable = [...new Set(buffers)].filter(buffer => !buffer.detached);
+    try {
+        if (movedIntoNothing)
+            movable.forEach(buffer => buffer.transfer(0));
+        else
+            intoUnreadMessage(movable);
+    } catch {
+        // The collector takes what is left.
+    }
+}
+
+function intoUnreadMessage(buffers) {
     const {port1, port2} = new MessageChannel();
     try {
-        port1.postMessage(null, movable);
-    } catch {
-        // The collector takes them.
+        port1.postMessage(null, buffers);
+    } finally {
+        port1.close();
+        port2.close();
     }
-    port1.close();
-    port2.close();
 }

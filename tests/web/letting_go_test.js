@@ -1,0 +1,36 @@
+// What the page lets go of is given back at once in Firefox, whose memory reporters can say so.
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import {setTimeout as pause} from 'node:timers/promises';
+
+import {phone} from './device.js';
+import {places} from './driver.js';
+import {firefox, inChrome} from '../../tools/benchmark/memory/engines.mjs';
+
+const mebibyte = 2 ** 20;
+
+/** What the heap of the page's content process holds, in bytes. */
+const contentHeap = device => inChrome(device, `new Promise(resolve => {
+    let sum = 0;
+    Cc['@mozilla.org/memory-reporter-manager;1'].getService(Ci.nsIMemoryReporterManager).getReports(
+        (process, path, kind, units, amount) => sum += process.startsWith('web') && path === 'heap-allocated' ?
+            amount : 0,
+        null, () => resolve(sum), null, false);
+})`);
+
+test('a buffer that the page lets go of gives its memory back at once in Firefox', async t => {
+    const device = await firefox.start(t, phone);
+    await device.open();
+    await device.reachMenu(places.spanish);
+    await pause(3000);
+    const before = await contentHeap(device);
+    await device.evaluate(async () => {
+        const {letGoOf} = await import('./buffers.js');
+        for (let number = 1; number <= 40; ++number)
+            letGoOf(new Uint8Array(2 ** 20).fill(number).buffer);
+    });
+    await pause(3000);
+    // A message between the page's own ports kept all 40 MiB.
+    const grown = await contentHeap(device) - before;
+    assert.ok(grown < 8 * mebibyte, `the content process holds ${(grown / mebibyte).toFixed(0)} MiB more`);
+});
