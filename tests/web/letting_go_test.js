@@ -24,6 +24,7 @@ test('a buffer that the page lets go of gives its memory back at once in Firefox
     await device.reachMenu(places.spanish);
     await pause(3000);
     const before = await contentHeap(device);
+    assert.ok(before > 10 * mebibyte, `the content process's heap holds ${before} bytes`);
     await device.evaluate(async () => {
         const {letGoOf} = await import('./buffers.js');
         for (let number = 1; number <= 40; ++number)

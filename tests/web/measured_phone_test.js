@@ -4,7 +4,7 @@ import test from 'node:test';
 import {setTimeout as pause} from 'node:timers/promises';
 
 import {BackgroundDevice} from './background.js';
-import {phone} from './device.js';
+import {eventually, phone} from './device.js';
 import {places} from './driver.js';
 import {browserMemory, rendererParts} from './memory.js';
 import {chromium, firefox, inChrome} from '../../tools/benchmark/memory/engines.mjs';
@@ -41,7 +41,8 @@ test('the Firefox of the memory rows has answered the question to keep the saves
     const device = await firefox.start(t, phone);
     await device.open();
     await device.reachMenu(places.spanish);
-    assert.ok(await device.evaluate(() => navigator.storage.persisted()), 'the question is still open');
+    await eventually(async () => assert.ok(await device.evaluate(() => navigator.storage.persisted()),
+                                           'the question is still open'));
     // The browser's scripts in its parent process, its own and those that run the tools' commands, leave garbage
     // that a figure would count as the collector came round or not: some 40 MiB on the main menu.
     const parentScripts = () => inChrome(device, `new Promise(resolve => {
@@ -53,6 +54,7 @@ test('the Firefox of the memory rows has answered the question to keep the saves
     })`);
     await firefox.settled(device);
     const settled = await parentScripts();
+    assert.ok(settled > 10 * mebibyte, `the parent's scripts hold ${settled} bytes`);
     await inChrome(device, 'Cu.forceGC(), Cu.forceCC(), Cu.forceGC(), true');
     const garbage = settled - await parentScripts();
     assert.ok(garbage < 8 * mebibyte, `a figure counts ${(garbage / mebibyte).toFixed(0)} MiB of the parent's garbage`);

@@ -91,6 +91,8 @@ export async function inChrome({browser: {connection}}, expression) {
     const {result} = await connection.send('script.evaluate', {
         expression, target: {context: contexts[0].context}, awaitPromise: true,
     });
+    if (result.type === 'exception')
+        throw new Error(`the browser's window could not evaluate it: ${result.exceptionDetails.text}`);
     return result.result.value;
 }
 
@@ -105,7 +107,8 @@ export const firefox = {
             args: ['-remote-allow-system-access'],
             // No room for the copies of the responses' bodies that puppeteer asks the browser to collect, which no
             // phone holds: its request for them is refused. The game asks on its first tap to keep its saves, which a
-            // player answers once; left open, the browser's question held 30 MiB of its compositor for the whole run.
+            // player answers once; left open, the browser's question held 30 MiB of its compositor, by its reporters,
+            // for the whole run.
             extraPrefsFirefox: {
                 'intl.accept_languages': 'en-GB', 'remote.network.maxTotalDataSize': 0,
                 'permissions.default.persistent-storage': 1,
@@ -137,8 +140,8 @@ export const firefox = {
     },
     frozenCannot: 'Firefox has no way to freeze a page from outside it',
     /** Collects the garbage of the browser's own scripts in its parent process, which the page does not make: left
-     *  from the browser's start and from the tools' commands, it moved the parent's figure by up to 40 MiB as the
-     *  collector came round or not. The page's processes are left as they are. */
+     *  from the browser's start and from the tools' commands, it held up to 40 MiB of the parent's script memory
+     *  until the collector came round. The page's processes are left as they are. */
     async settled(device) {
         await inChrome(device, 'Cu.forceGC(), Cu.forceCC(), Cu.forceGC(), true');
     },

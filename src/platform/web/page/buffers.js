@@ -1,9 +1,10 @@
 /**
- * Firefox frees a buffer moved into an empty one at once, but keeps what a message between the page's own ports
- * carries: the village's content process held 20 MiB more so, most of it the music's samples. Chromium frees what
- * such a message carries, and keeps a buffer moved into an empty one for its collector.
+ * Firefox, the one browser whose vendor is empty, frees a buffer moved into an empty one at once, but keeps what a
+ * message between the page's own ports carries: the village's content process held 20 MiB more so, most of it the
+ * music's samples. Chromium frees what such a message carries, and keeps a buffer moved into an empty one for its
+ * collector; WebKit held no less either way.
  */
-const movedIntoNothing = navigator.vendor === '' && typeof ArrayBuffer.prototype.transfer === 'function';
+const movedIntoNothing = navigator.vendor === '' && typeof ArrayBuffer.prototype.transferToFixedLength === 'function';
 
 /**
  * Frees the buffers' memory at once, where the collector would take it only some while later: they are moved into an
@@ -11,10 +12,10 @@ const movedIntoNothing = navigator.vendor === '' && typeof ArrayBuffer.prototype
  * to the collector.
  */
 export function letGoOf(...buffers) {
-    const movable = [...new Set(buffers)].filter(buffer => !buffer.detached);
     try {
+        const movable = [...new Set(buffers)].filter(buffer => !buffer.detached);
         if (movedIntoNothing)
-            movable.forEach(buffer => buffer.transfer(0));
+            movable.forEach(buffer => buffer.transferToFixedLength(0));
         else
             intoUnreadMessage(movable);
     } catch {
