@@ -1,8 +1,8 @@
 /**
  * Firefox, the one browser whose vendor is empty, frees a buffer moved into an empty one at once, but keeps what a
- * message between the page's own ports carries: the village's content process held 20 MiB more so, most of it the
- * music's samples. Chromium frees what such a message carries, and keeps a buffer moved into an empty one for its
- * collector; WebKit held no less either way.
+ * message between the page's own ports carries: the village's content process held 20 MiB more so. Chromium frees
+ * what such a message carries, and keeps a buffer moved into an empty one for its collector; WebKit held no less
+ * either way.
  */
 const movedIntoNothing = navigator.vendor === '' && typeof ArrayBuffer.prototype.transferToFixedLength === 'function';
 
