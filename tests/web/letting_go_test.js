@@ -5,18 +5,13 @@ import {setTimeout as pause} from 'node:timers/promises';
 
 import {phone} from './device.js';
 import {places} from './driver.js';
-import {firefox, inChrome} from '../../tools/benchmark/memory/engines.mjs';
+import {firefox, reportedBytes} from '../../tools/benchmark/memory/engines.mjs';
 
 const mebibyte = 2 ** 20;
 
 /** What the heap of the page's content process holds, in bytes. */
-const contentHeap = device => inChrome(device, `new Promise(resolve => {
-    let sum = 0;
-    Cc['@mozilla.org/memory-reporter-manager;1'].getService(Ci.nsIMemoryReporterManager).getReports(
-        (process, path, kind, units, amount) => sum += process.startsWith('web') && path === 'heap-allocated' ?
-            amount : 0,
-        null, () => resolve(sum), null, false);
-})`);
+const contentHeap = device => reportedBytes(
+    device, (process, path) => process.startsWith('web') && path === 'heap-allocated');
 
 test('a buffer that the page lets go of gives its memory back at once in Firefox', async t => {
     const device = await firefox.start(t, phone);

@@ -7,7 +7,7 @@ import {BackgroundDevice} from './background.js';
 import {eventually, phone} from './device.js';
 import {places} from './driver.js';
 import {browserMemory, rendererParts} from './memory.js';
-import {chromium, firefox, inChrome} from '../../tools/benchmark/memory/engines.mjs';
+import {chromium, firefox, inChrome, reportedBytes} from '../../tools/benchmark/memory/engines.mjs';
 
 const mebibyte = 2 ** 20;
 
@@ -45,16 +45,12 @@ test('the Firefox of the memory rows has answered the question to keep the saves
                                            'the question is still open'));
     // The browser's scripts in its parent process, its own and those that run the tools' commands, leave garbage
     // that a figure would count as the collector came round or not: some 40 MiB on the main menu.
-    const parentScripts = () => inChrome(device, `new Promise(resolve => {
-        let sum = 0;
-        Cc['@mozilla.org/memory-reporter-manager;1'].getService(Ci.nsIMemoryReporterManager).getReports(
-            (process, path, kind, units, amount) => sum += !process && path.startsWith('explicit/js-non-window/') ?
-                amount : 0,
-            null, () => resolve(sum), null, false);
-    })`);
+    const parentScripts = () => reportedBytes(
+        device, (process, path) => !process && path.startsWith('explicit/js-non-window/'));
     await firefox.settled(device);
     const settled = await parentScripts();
     assert.ok(settled > 10 * mebibyte, `the parent's scripts hold ${settled} bytes`);
+    // Collected here by the test itself, so that a benchmark that collected nothing would be caught.
     await inChrome(device, 'Cu.forceGC(), Cu.forceCC(), Cu.forceGC(), true');
     const garbage = settled - await parentScripts();
     assert.ok(garbage < 8 * mebibyte, `a figure counts ${(garbage / mebibyte).toFixed(0)} MiB of the parent's garbage`);

@@ -96,6 +96,19 @@ export async function inChrome({browser: {connection}}, expression) {
     return result.result.value;
 }
 
+/** The bytes that Firefox's memory reporters count where `counts(process, path)` holds, the parent process's name
+ *  being empty. `counts` is sent as its source, so it can use nothing around it. */
+export function reportedBytes(device, counts) {
+    return inChrome(device, `new Promise(resolve => {
+        const counts = ${counts};
+        let sum = 0;
+        Cc['@mozilla.org/memory-reporter-manager;1'].getService(Ci.nsIMemoryReporterManager).getReports(
+            (process, path, kind, units, amount) => sum += units === Ci.nsIMemoryReporter.UNITS_BYTES &&
+                counts(process, path) ? amount : 0,
+            null, () => resolve(sum), null, false);
+    })`);
+}
+
 /** Firefox, through puppeteer's WebDriver BiDi, with its own device scale: a second tab brought to the front hides
  *  the first. Started with access to its privileged windows, which the memory reporters need. */
 export const firefox = {
